@@ -1,0 +1,101 @@
+// Self-checking testbench for sine_rom. Every address is read in turn, with checks that dout is
+// loaded at the rising edge of clk and holds between edges; then a run of pseudo-random addresses
+// on back-to-back edges. Expected words are computed here with real arithmetic.
+// Plusargs: +vcd=FILE dumps a waveform; +words=FILE writes the 1024 words read back, one a line.
+`timescale 1ns / 1ps
+
+module sine_rom_tb;
+    reg clk = 1'b0;
+    reg [9:0] addr = 10'd0;
+    wire [15:0] dout;
+
+    sine_rom dut (.clk(clk), .addr(addr), .dout(dout));
+
+    integer errors = 0;
+    integer reads = 0;
+    integer words_fd = 0;
+    integer n, i, seed;
+    reg [15:0] held;
+    reg [9:0] at_edge;
+    reg [1023:0] path;
+
+    // The word at address a: quarter sine, 4096 points a period, peak 32767, rounded.
+    function [15:0] expected(input integer a);
+        real phase;
+        begin
+            phase = a * 6.2831852 / 4096.0;
+            expected = $rtoi($sin(phase) * 32767.0 + 0.5) & 16'hFFFF;
+        end
+    endfunction
+
+    task check(input [15:0] want, input [9:0] a, input [8*24-1:0] what);
+        begin
+            reads = reads + 1;
+            if (dout !== want) begin
+                errors = errors + 1;
+                if (errors <= 10)
+                    $display("mismatch: %0s, addr %0d: dout %0d (%h), expected %0d", what, a, dout,
+                             dout, want);
+            end
+        end
+    endtask
+
+    // One full clock period: rising edge at +5, falling edge at +10.
+    task edge_up;
+        begin
+            #4 clk = 1'b1;
+            #1;
+        end
+    endtask
+
+    initial begin
+        if ($value$plusargs("vcd=%s", path)) begin
+            $dumpfile(path);
+            $dumpvars(0, sine_rom_tb);
+        end
+        if ($value$plusargs("words=%s", path))
+            words_fd = $fopen(path, "w");
+
+        // Load a known word first: the ROM has no reset.
+        addr = 10'd1023;
+        edge_up;
+        #5 clk = 1'b0;
+        check(expected(1023), 1023, "after first edge");
+
+        for (n = 0; n <= 1023; n = n + 1) begin
+            held = dout;
+            // Between edges the output must not follow addr.
+            #1 addr = n[9:0] ^ 10'h2AA;
+            #1 check(held, addr, "held, addr changed");
+            #1 addr = n[9:0];
+            #1 check(held, addr, "held before edge");
+            #1 clk = 1'b1;
+            #1 check(expected(n), addr, "after rising edge");
+            #3 clk = 1'b0;
+            #1 check(expected(n), addr, "after falling edge");
+            if (words_fd != 0)
+                $fdisplay(words_fd, "%0d %0d", n, dout);
+        end
+        if (words_fd != 0)
+            $fclose(words_fd);
+
+        // Back-to-back edges: each edge loads the word for the address present at that edge.
+        seed = 20261220;
+        addr = $random(seed);
+        for (i = 0; i < 4096; i = i + 1) begin
+            #5 clk = 1'b1;
+            at_edge = addr;
+            #1 check(expected(at_edge), at_edge, "random read");
+            addr = $random(seed);
+            #4 clk = 1'b0;
+        end
+
+        if (errors == 0) begin
+            $display("PASS: sine_rom, %0d reads over 1024 addresses and 4096 random edges", reads);
+            $finish;
+        end else begin
+            $display("FAIL: sine_rom, %0d of %0d reads wrong", errors, reads);
+            $fatal(1);
+        end
+    end
+endmodule
