@@ -10,12 +10,14 @@ rom=$dir/sine_rom.v
 
 need() {
     for tool in "$@"; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIPPED: $tool not found; install the Debian packages iverilog verilator yosys"
-            # Set where skipping would hide a gap, as in CI.
-            [ -n "${SINE_ROM_REQUIRE_HDL:-}" ] && exit 1
-            exit 77
+        command -v "$tool" >/dev/null 2>&1 && continue
+        # Where skipping would hide a gap, as in CI, a missing tool fails the test.
+        if [ -n "${SINE_ROM_REQUIRE_HDL:-}" ]; then
+            echo "FAIL: $tool not found (Debian packages: iverilog verilator yosys)"
+            exit 1
         fi
+        echo "SKIPPED: $tool not found; install the Debian packages iverilog verilator yosys"
+        exit 77
     done
 }
 
