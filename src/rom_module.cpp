@@ -10,7 +10,7 @@ void write_rom_module(std::FILE *out) {
     std::fprintf(out, "%s\n", "  always @(posedge clk) ");
     std::fprintf(out, "%s\n", "    case(addr) ");
     for (int addr = 0; addr <= 1023; addr++)
-        std::fprintf(out, "%s%d%s%d%s\n", "     ", addr, ":dout=\t16'd", sine_sample(addr), ";");
+        std::fprintf(out, "%s%d%s%d%s\n", "     ", addr, ":dout<=\t16'd", sine_sample(addr), ";");
     std::fprintf(out, "%s\n", "    endcase ");
     std::fprintf(out, "%s\n", "endmodule");
 }

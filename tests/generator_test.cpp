@@ -31,7 +31,7 @@ std::string expected_module() {
                        "    case(addr) \n";
     for (int addr = 0; addr <= 1023; addr++) {
         long double word = 32767.0L * std::sin(addr * 6.2831852L / 4096.0L) + 0.5L;
-        text += "     " + std::to_string(addr) + ":dout=\t16'd" +
+        text += "     " + std::to_string(addr) + ":dout<=\t16'd" +
                 std::to_string(static_cast<long>(word)) + ";\n";
     }
     return text + "    endcase \nendmodule\n";
@@ -144,7 +144,7 @@ TEST_F(Generator, WritesExactModule) {
     EXPECT_EQ(listing(), std::vector<std::string>{"sine_rom.v"});
 
     std::string text = read_file(work / "sine_rom.v");
-    EXPECT_EQ(text.size(), 26473u);
+    EXPECT_EQ(text.size(), 27497u);
     EXPECT_EQ(text, expected_module());
 
     std::vector<std::string> lines;
@@ -153,10 +153,10 @@ TEST_F(Generator, WritesExactModule) {
         lines.push_back(line);
     ASSERT_EQ(lines.size(), 1032u);
     EXPECT_EQ(lines[0], "module  sine_rom( ");
-    EXPECT_EQ(lines[6], "     0:dout=\t16'd0;");
-    EXPECT_EQ(lines[7], "     1:dout=\t16'd50;");
-    EXPECT_EQ(lines[309], "     303:dout=\t16'd14687;");
-    EXPECT_EQ(lines[1029], "     1023:dout=\t16'd32767;");
+    EXPECT_EQ(lines[6], "     0:dout<=\t16'd0;");
+    EXPECT_EQ(lines[7], "     1:dout<=\t16'd50;");
+    EXPECT_EQ(lines[309], "     303:dout<=\t16'd14687;");
+    EXPECT_EQ(lines[1029], "     1023:dout<=\t16'd32767;");
     EXPECT_EQ(lines[1031], "endmodule");
 }
 

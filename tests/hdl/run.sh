@@ -23,7 +23,7 @@ need() {
 
 # Runs a compiled testbench and passes only on its PASS line and a zero exit.
 simulate() {
-    vvp -n "$1" >"$1.log" 2>&1
+    vvp -n "$@" >"$1.log" 2>&1
     status=$?
     cat "$1.log"
     [ "$status" -eq 0 ] && tail -n 1 "$1.log" | grep -q '^PASS'
@@ -33,18 +33,19 @@ cd "$dir" || exit 1
 case $step in
 icarus)
     need iverilog vvp
-    iverilog -g2012 -Wall -Wno-timescale -o rtl.vvp "$rom" "$tb" && simulate rtl.vvp
+    iverilog -g2012 -Wall -Wno-timescale -o rtl.vvp "$rom" "$tb" && simulate rtl.vvp +trace=rtl.trace
     ;;
 gate)
     need iverilog vvp yosys
     cells=$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v
     iverilog -g2012 -DNO_ICE40_DEFAULT_ASSIGNMENTS -o gate.vvp ice40_netlist.v "$cells" "$tb" &&
-        simulate gate.vvp
+        simulate gate.vvp +trace=gate.trace || exit 1
+    # The netlist must agree with the RTL simulation at every rising edge, q included.
+    cmp rtl.trace gate.trace && echo "netlist and RTL agree at all $(wc -l <gate.trace) edges"
     ;;
 lint)
     need verilator
-    # -Wall with only BLKSEQ waived: the file's text uses blocking assignments in a clocked block.
-    verilator --lint-only -Wall -Wno-BLKSEQ "$rom" >lint.log 2>&1
+    verilator --lint-only -Wall "$rom" >lint.log 2>&1
     status=$?
     cat lint.log
     [ "$status" -eq 0 ] && [ ! -s lint.log ]

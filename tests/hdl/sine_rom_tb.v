@@ -1,22 +1,31 @@
 // Self-checking testbench for sine_rom. Every address is read in turn, with checks that dout is
 // loaded at the rising edge of clk and holds between edges; then a run of pseudo-random addresses
 // on back-to-back edges. Expected words are computed here with real arithmetic.
-// Plusargs: +vcd=FILE dumps a waveform; +words=FILE writes the 1024 words read back, one a line.
+// A register q samples dout on the same edge that loads the ROM, as the next stage of a pipeline
+// does: after each edge it must hold the word of the address from the edge before.
+// Plusargs: +vcd=FILE dumps a waveform; +words=FILE writes the 1024 words read back, one a line;
+// +trace=FILE writes addr, dout and q after every rising edge, to compare two simulations.
 `timescale 1ns / 1ps
 
 module sine_rom_tb;
     reg clk = 1'b0;
     reg [9:0] addr = 10'd0;
     wire [15:0] dout;
+    reg [15:0] q;
 
     sine_rom dut (.clk(clk), .addr(addr), .dout(dout));
+
+    // The pipeline stage after the ROM, clocked by the same edge.
+    always @(posedge clk) q <= dout;
 
     integer errors = 0;
     integer reads = 0;
     integer words_fd = 0;
+    integer trace_fd = 0;
     integer n, i, seed;
     reg [15:0] held;
     reg [9:0] at_edge;
+    reg [9:0] prev_addr;  // the address at the previous rising edge
     reg [1023:0] path;
 
     // The word at address a: quarter sine, 4096 points a period, peak 32767, rounded.
@@ -40,6 +49,22 @@ module sine_rom_tb;
         end
     endtask
 
+    // After a rising edge: q holds the word of the address from the edge before.
+    task check_stage(input [9:0] a);
+        begin
+            reads = reads + 1;
+            if (q !== expected(prev_addr)) begin
+                errors = errors + 1;
+                if (errors <= 10)
+                    $display("mismatch: q at addr %0d: %0d (%h), expected %0d, the word of %0d",
+                             a, q, q, expected(prev_addr), prev_addr);
+            end
+            if (trace_fd != 0)
+                $fdisplay(trace_fd, "%0d %0d %0d", a, dout, q);
+            prev_addr = a;
+        end
+    endtask
+
     // One full clock period: rising edge at +5, falling edge at +10.
     task edge_up;
         begin
@@ -55,12 +80,15 @@ module sine_rom_tb;
         end
         if ($value$plusargs("words=%s", path))
             words_fd = $fopen(path, "w");
+        if ($value$plusargs("trace=%s", path))
+            trace_fd = $fopen(path, "w");
 
         // Load a known word first: the ROM has no reset.
         addr = 10'd1023;
         edge_up;
         #5 clk = 1'b0;
         check(expected(1023), 1023, "after first edge");
+        prev_addr = 10'd1023;
 
         for (n = 0; n <= 1023; n = n + 1) begin
             held = dout;
@@ -71,6 +99,7 @@ module sine_rom_tb;
             #1 check(held, addr, "held before edge");
             #1 clk = 1'b1;
             #1 check(expected(n), addr, "after rising edge");
+            check_stage(addr);
             #3 clk = 1'b0;
             #1 check(expected(n), addr, "after falling edge");
             if (words_fd != 0)
@@ -86,10 +115,13 @@ module sine_rom_tb;
             #5 clk = 1'b1;
             at_edge = addr;
             #1 check(expected(at_edge), at_edge, "random read");
+            check_stage(at_edge);
             addr = $random(seed);
             #4 clk = 1'b0;
         end
 
+        if (trace_fd != 0)
+            $fclose(trace_fd);
         if (errors == 0) begin
             $display("PASS: sine_rom, %0d reads over 1024 addresses and 4096 random edges", reads);
             $finish;
