@@ -7,18 +7,34 @@ dir=$2
 here=$(cd "$(dirname "$0")" && pwd)
 tb=$here/sine_rom_tb.v
 rom=$dir/sine_rom.v
+dds=$here/../../examples/dds/dds.v
+
+# Exits with a skip, or in CI a failure, when a tool is missing.
+missing() {
+    # Where skipping would hide a gap, as in CI, a missing tool fails the test.
+    if [ -n "${SINE_ROM_REQUIRE_HDL:-}" ]; then
+        echo "FAIL: $1 not found (Debian package $2)"
+        exit 1
+    fi
+    echo "SKIPPED: $1 not found; install the Debian package $2"
+    exit 77
+}
 
 need() {
     for tool in "$@"; do
-        command -v "$tool" >/dev/null 2>&1 && continue
-        # Where skipping would hide a gap, as in CI, a missing tool fails the test.
-        if [ -n "${SINE_ROM_REQUIRE_HDL:-}" ]; then
-            echo "FAIL: $tool not found (Debian packages: iverilog verilator yosys)"
-            exit 1
-        fi
-        echo "SKIPPED: $tool not found; install the Debian packages iverilog verilator yosys"
-        exit 77
+        command -v "$tool" >/dev/null 2>&1 || missing "$tool" "$(sh "$here/tools.sh" --package "$tool")"
     done
+}
+
+need_fftw() {
+    echo '#include <fftw3.h>' | c++ -E -x c++ - >/dev/null 2>&1 || missing fftw3.h libfftw3-dev
+}
+
+# Runs nextpnr-ice40 on an HX8K-CT256 and prints the last "Max frequency" figure in MHz.
+fmax() {
+    nextpnr-ice40 --hx8k --package ct256 --json "$1.json" --freq 300 --seed 1 \
+        --timing-allow-fail --log "$1.pnr.log" >/dev/null 2>&1 || return 1
+    grep 'Max frequency' "$1.pnr.log" | tail -n 1 | sed 's/.*: *\([0-9.]*\) MHz.*/\1/'
 }
 
 # Runs a compiled testbench and passes only on its PASS line and a zero exit.
@@ -45,7 +61,9 @@ gate)
     ;;
 lint)
     need verilator
-    verilator --lint-only -Wall "$rom" >lint.log 2>&1
+    # The ROM alone, then the DDS example on it: both silent under -Wall with nothing waived.
+    { verilator --lint-only -Wall "$rom" && verilator --lint-only -Wall --top-module dds "$rom" "$dds"; } \
+        >lint.log 2>&1
     status=$?
     cat lint.log
     [ "$status" -eq 0 ] && [ ! -s lint.log ]
@@ -65,8 +83,35 @@ xilinx)
 model)
     need verilator
     ctest --build-and-test "$here/verilator" "$dir/model" --build-generator "${3:-Unix Makefiles}" \
+        --build-target sine_rom_model_test \
         --build-options -DCMAKE_BUILD_TYPE=Release -DROM_FILE="$rom" -DSOURCE_DIR="$here/../../src" \
         --test-command ./sine_rom_model_test
+    ;;
+dds)
+    need verilator
+    need_fftw
+    ctest --build-and-test "$here/verilator" "$dir/dds" --build-generator "${3:-Unix Makefiles}" \
+        --build-target dds_test \
+        --build-options -DCMAKE_BUILD_TYPE=Release -DROM_FILE="$rom" -DSOURCE_DIR="$here/../../src" \
+        -DDDS_FILE="$dds" --test-command ./dds_test
+    ;;
+dds_ice40)
+    need yosys
+    # The ROM inside the DDS still maps to block RAM, and nothing else to RAM.
+    yosys -q -l dds_ice40.log -p "read_verilog $rom $dds; synth_ice40 -top dds -json dds.json;
+        tee -o dds_ice40.stat stat; select -assert-count 4 t:SB_RAM40_4K" && cat dds_ice40.stat
+    ;;
+dds_fmax)
+    need yosys nextpnr-ice40
+    # The DDS against the ROM alone with a registered address and output, placed and routed
+    # the same way. The DDS must reach 150 MHz.
+    yosys -q -p "read_verilog $rom $here/sine_rom_reg.v; synth_ice40 -top sine_rom_reg -json rom_reg.json" &&
+        yosys -q -p "read_verilog $rom $dds; synth_ice40 -top dds -json dds_pnr.json" || exit 1
+    rom_mhz=$(fmax rom_reg) && dds_mhz=$(fmax dds_pnr) || { echo "FAIL: nextpnr-ice40"; exit 1; }
+    echo "HX8K-CT256, seed 1: dds $dds_mhz MHz, sine_rom alone $rom_mhz MHz," \
+        "ratio $(echo "$dds_mhz $rom_mhz" | awk '{ printf "%.2f", $1 / $2 }')"
+    echo "$dds_mhz" | awk '{ exit !($1 >= 150) }' && echo "PASS: dds reaches 150 MHz" ||
+        { echo "FAIL: dds below 150 MHz"; exit 1; }
     ;;
 *)
     echo "unknown step: $step"

@@ -1,10 +1,25 @@
 #!/bin/sh
 # Makes sure the HDL tools are present before the tests run. As root on Debian they are installed
 # with apt-get; otherwise the missing packages are named and the HDL tests report as skipped.
+#   tools.sh                  check, and install what is missing where possible
+#   tools.sh --package TOOL   print the Debian package that brings TOOL
+package() {
+    case $1 in
+    vvp) echo iverilog ;;
+    fftw3.h) echo libfftw3-dev ;;
+    *) echo "$1" ;;
+    esac
+}
+if [ "${1:-}" = --package ]; then
+    package "$2"
+    exit 0
+fi
+
 missing=
-for pkg in iverilog verilator yosys; do
-    command -v "$pkg" >/dev/null 2>&1 || missing="$missing $pkg"
+for tool in iverilog verilator yosys nextpnr-ice40; do
+    command -v "$tool" >/dev/null 2>&1 || missing="$missing $(package "$tool")"
 done
+echo '#include <fftw3.h>' | c++ -E -x c++ - >/dev/null 2>&1 || missing="$missing $(package fftw3.h)"
 [ -z "$missing" ] && exit 0
 
 if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
