@@ -42,7 +42,7 @@ class Dds : public ::testing::Test {
     VerilatedContext context;
     Vdds dds{&context};
     uint32_t acc = 0;
-    std::deque<uint32_t> phases;  // the model's phase after each of the last edges
+    std::deque<uint32_t> phases; // the model's phase after each of the last edges
     int mismatches = 0;
 
     void TearDown() override {
@@ -118,15 +118,15 @@ std::vector<double> model_tone(int (*wave)(unsigned), uint32_t inc) {
 
 TEST_F(Dds, EverySampleMatchesModel) {
     // DC, the Nyquist rate, a negative frequency, a non-coherent word and coherent tones.
-    const uint32_t words[] = {0u, 0x80000000u, 0xFFFC0000u, 0x12345679u, 0x00040000u, 0x00340000u,
-                              0x00100000u, 0x0FA40000u, 0x40000000u, 0xFFFFFFFFu};
+    const uint32_t words[] = {0u,          0x80000000u, 0xFFFC0000u, 0x12345679u, 0x00040000u,
+                              0x00340000u, 0x00100000u, 0x0FA40000u, 0x40000000u, 0xFFFFFFFFu};
     for (uint32_t inc : words) {
         std::vector<double> out = tone(inc);
         EXPECT_EQ(mismatches, 0) << "phase_inc " << std::hex << inc;
         mismatches = 0;
         EXPECT_EQ(out[0], 0) << "phase 0 after reset, phase_inc " << std::hex << inc;
     }
-    EXPECT_EQ(tone(0x80000000u)[1], 0);  // phase index 2048: -w[0]
+    EXPECT_EQ(tone(0x80000000u)[1], 0); // phase index 2048: -w[0]
     EXPECT_EQ(tone(0x40000000u)[1], 32767);
     EXPECT_EQ(tone(0xC0000000u)[1], -32767);
 }
@@ -149,8 +149,11 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
         uint32_t inc;
         double min_dbc;
     };
-    const Tone tones[] = {{0x00040000u, 71.0}, {0x00340000u, 71.0}, {0x0FA40000u, 71.0},
-                          {0x00100000u, 110.0}, {0x00300000u, 110.0}};
+    const Tone tones[] = {{0x00040000u, 71.0},
+                          {0x00340000u, 71.0},
+                          {0x0FA40000u, 71.0},
+                          {0x00100000u, 110.0},
+                          {0x00300000u, 110.0}};
     for (const Tone &t : tones) {
         const int bin = static_cast<int>(t.inc >> 18);
         const double dbc = sfdr(spectrum(tone(t.inc)), bin);
