@@ -19,9 +19,10 @@
 // edge from it. rst is synchronous and active high: at an edge with rst high the phase becomes 0,
 // and the edge after it adds phase_inc again. So with rst high at edge 0 and low from edge 1 on,
 // the sample after edge 9 is the word of phase 0, after edge 10 that of phase_inc, and so on.
+// The samples after edges 1 to 8 still come from before the reset; do not use them.
 //
-// Every stage is registered and no carry chain is longer than 10 bits, so that the logic around
-// the ROM stays close to the speed of the ROM itself.
+// Every stage is registered, and the accumulator's carries are pipelined, so that the logic
+// around the ROM stays close to the speed of the ROM itself.
 module dds (
     input wire clk,
     input wire rst,
