@@ -103,11 +103,11 @@ dds_ice40)
     ;;
 dds_fmax)
     need yosys nextpnr-ice40
-    # The DDS against the ROM alone with a registered address and output, placed and routed
-    # the same way. The DDS must reach 150 MHz.
-    yosys -q -p "read_verilog $rom $here/sine_rom_reg.v; synth_ice40 -top sine_rom_reg -json rom_reg.json" &&
-        yosys -q -p "read_verilog $rom $dds; synth_ice40 -top dds -json dds_pnr.json" || exit 1
-    rom_mhz=$(fmax rom_reg) && dds_mhz=$(fmax dds_pnr) || { echo "FAIL: nextpnr-ice40"; exit 1; }
+    # The DDS netlist from dds_ice40 against the ROM alone with a registered address and output,
+    # placed and routed the same way. The DDS must reach 150 MHz.
+    yosys -q -p "read_verilog $rom $here/sine_rom_reg.v; synth_ice40 -top sine_rom_reg -json rom_reg.json" ||
+        exit 1
+    rom_mhz=$(fmax rom_reg) && dds_mhz=$(fmax dds) || { echo "FAIL: nextpnr-ice40"; exit 1; }
     echo "HX8K-CT256, seed 1: dds $dds_mhz MHz, sine_rom alone $rom_mhz MHz," \
         "ratio $(echo "$dds_mhz $rom_mhz" | awk '{ printf "%.2f", $1 / $2 }')"
     echo "$dds_mhz" | awk '{ exit !($1 >= 150) }' && echo "PASS: dds reaches 150 MHz" ||

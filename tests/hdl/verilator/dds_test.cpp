@@ -2,6 +2,7 @@
 // quarter-wave mirror built on sine_sample, then measures the spurious-free dynamic range of
 // coherent tones with FFTW. Writes dds_spectrum.txt (the spectrum of one tone, from the HDL and
 // from a model that mirrors with ~i) for docs/dds_spectrum.sh.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -154,25 +155,31 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
                           {0x0FA40000u, 71.0},
                           {0x00100000u, 110.0},
                           {0x00300000u, 110.0}};
+    const uint32_t shown = 0x00340000u; // the tone in the spectrum picture
+    const int shown_bin = shown >> 18;
+    std::vector<double> hdl;
     for (const Tone &t : tones) {
         const int bin = static_cast<int>(t.inc >> 18);
-        const double dbc = sfdr(spectrum(tone(t.inc)), bin);
+        const std::vector<double> power = spectrum(tone(t.inc));
+        const double dbc = sfdr(power, bin);
         std::printf("phase_inc 0x%08x: SFDR %.2f dBc\n", t.inc, dbc);
         EXPECT_GE(dbc, t.min_dbc) << "phase_inc " << std::hex << t.inc;
+        if (t.inc == shown)
+            hdl = power;
     }
     // The measurement tells the two mirrors apart: ~i falls below the bound.
-    const double not_i = sfdr(spectrum(model_tone(full_wave_not_i, 0x00340000u)), 13);
-    std::printf("~i mirror, phase_inc 0x00340000: SFDR %.2f dBc\n", not_i);
+    const std::vector<double> wrong = spectrum(model_tone(full_wave_not_i, shown));
+    const double not_i = sfdr(wrong, shown_bin);
+    std::printf("~i mirror, phase_inc 0x%08x: SFDR %.2f dBc\n", shown, not_i);
     EXPECT_LT(not_i, 71.0);
 
-    // One tone in dBc per bin, from the HDL and from the ~i model, for the spectrum picture.
-    const std::vector<double> hdl = spectrum(tone(0x00340000u));
-    const std::vector<double> wrong = spectrum(model_tone(full_wave_not_i, 0x00340000u));
+    // The tone in dBc per bin, from the HDL and from the ~i model, for the spectrum picture.
+    ASSERT_EQ(hdl.size(), wrong.size());
     std::FILE *out = std::fopen("dds_spectrum.txt", "w");
     ASSERT_NE(out, nullptr);
     for (size_t k = 0; k < hdl.size(); k++)
-        std::fprintf(out, "%zu %.3f %.3f\n", k, 10 * std::log10(hdl[k] / hdl[13] + 1e-30),
-                     10 * std::log10(wrong[k] / wrong[13] + 1e-30));
+        std::fprintf(out, "%zu %.3f %.3f\n", k, 10 * std::log10(hdl[k] / hdl[shown_bin] + 1e-30),
+                     10 * std::log10(wrong[k] / wrong[shown_bin] + 1e-30));
     ASSERT_EQ(std::fclose(out), 0);
 }
 
