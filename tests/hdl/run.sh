@@ -1,5 +1,6 @@
 #!/bin/sh
 # Runs one HDL check on the sine_rom.v in DIR:  run.sh STEP DIR [CMAKE_GENERATOR]
+# STEP is a name, or a name and its argument (family:ice40, pnr:hx8k, bitstream:up5k).
 # Exits 0 on pass, 1 on failure, 77 (reported as skipped) when a tool is missing.
 set -u
 step=$1
@@ -30,11 +31,28 @@ need_fftw() {
     echo '#include <fftw3.h>' | c++ -E -x c++ - >/dev/null 2>&1 || missing fftw3.h libfftw3-dev
 }
 
-# Runs nextpnr-ice40 on an HX8K-CT256 and prints the last "Max frequency" figure in MHz.
+# The iCE40 parts the ROM is placed and routed on: nextpnr-ice40 flags and the pin file.
+device() {
+    case $1 in
+    hx8k) flags="--hx8k --package ct256" pcf=$here/hx8k-ct256.pcf ;;
+    up5k) flags="--up5k --package sg48" pcf=$here/up5k-sg48.pcf ;;
+    *) echo "unknown device: $1" && exit 2 ;;
+    esac
+}
+
+# fmax JSON LOG FLAGS...: places and routes the netlist JSON (seed 1, with the nextpnr-ice40
+# FLAGS), logs to LOG and prints the last "Max frequency" figure of the log in MHz.
 fmax() {
-    nextpnr-ice40 --hx8k --package ct256 --json "$1.json" --freq 300 --seed 1 \
-        --timing-allow-fail --log "$1.pnr.log" >/dev/null 2>&1 || return 1
-    grep 'Max frequency' "$1.pnr.log" | tail -n 1 | sed 's/.*: *\([0-9.]*\) MHz.*/\1/'
+    json=$1 log=$2
+    shift 2
+    nextpnr-ice40 "$@" --json "$json" --freq 300 --seed 1 --timing-allow-fail --log "$log" \
+        >/dev/null 2>&1 || return 1
+    grep 'Max frequency' "$log" | tail -n 1 | sed 's/.*: *\([0-9.]*\) MHz.*/\1/'
+}
+
+# Passes when the figure $1 is at least $2.
+at_least() {
+    echo "$1 $2" | awk '{ exit !($1 >= $2) }'
 }
 
 # Runs a compiled testbench and passes only on its PASS line and a zero exit.
@@ -46,6 +64,10 @@ simulate() {
 }
 
 cd "$dir" || exit 1
+case $step in
+*:*) arg=${step#*:} step=${step%%:*} ;;
+esac
+
 case $step in
 icarus)
     need iverilog vvp
@@ -68,17 +90,54 @@ lint)
     cat lint.log
     [ "$status" -eq 0 ] && [ ! -s lint.log ]
     ;;
-ice40)
+family)
     need yosys
-    yosys -q -l ice40.log -p "read_verilog $rom; synth_ice40 -top sine_rom; stat;
-        select -assert-count 4 t:SB_RAM40_4K; select -assert-none t:* t:SB_RAM40_4K %d;
-        write_verilog -noattr ice40_netlist.v"
+    # The family's line in families.txt: the block-RAM cells, the other cells allowed, the command.
+    line=$(grep -v '^#' "$here/families.txt" | awk -v f="$arg" '$1 == f')
+    [ -n "$line" ] || { echo "unknown family: $arg"; exit 2; }
+    set -- $line
+    count=$2 cell=$3 allowed=$4
+    shift 4
+    others="t:* t:$cell %d"
+    for type in $(echo "$allowed" | tr , ' '); do
+        [ "$type" = - ] || others="$others t:$type %d"
+    done
+    yosys -q -l "$arg.log" -p "read_verilog $rom; $* -top sine_rom; tee -o $arg.stat stat;
+        select -assert-count $count t:$cell; select -assert-none $others;
+        write_verilog -noattr ${arg}_netlist.v; write_json $arg.json" && cat "$arg.stat"
     ;;
-xilinx)
-    need yosys
-    # Synthesized as a block inside a larger design: no I/O or clock buffers.
-    yosys -q -l xilinx.log -p "read_verilog $rom; synth_xilinx -top sine_rom -noiopad -noclkbuf;
-        stat; select -assert-count 1 t:RAMB18E1; select -assert-none t:* t:RAMB18E1 %d"
+pnr)
+    need nextpnr-ice40 icepack
+    device "$arg"
+    # The iCE40 netlist of the family test, on the pins of the .pcf, packed into a bitstream.
+    nextpnr-ice40 $flags --pcf "$pcf" --json ice40.json --asc "$arg.asc" --log "$arg.pnr.log" \
+        >/dev/null 2>&1 || { cat "$arg.pnr.log"; echo "FAIL: nextpnr-ice40"; exit 1; }
+    grep -E 'ICESTORM_(LC|RAM|IO): +[0-9]+/' "$arg.pnr.log"
+    grep -qE 'ICESTORM_RAM: +4/' "$arg.pnr.log" || { echo "FAIL: not 4 block RAMs placed"; exit 1; }
+    icepack "$arg.asc" "$arg.bin" && echo "PASS: $arg.bin, $(wc -c <"$arg.bin") bytes"
+    ;;
+bitstream)
+    need iceunpack icebox_vlog iverilog vvp yosys
+    device "$arg"
+    cells=$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v
+    # The bitstream read back into a netlist, under the same testbench, edge for edge as the RTL.
+    iceunpack "$arg.bin" "$arg.unpacked.asc" &&
+        icebox_vlog -c -p "$pcf" -n sine_rom "$arg.unpacked.asc" >"$arg.bitstream.v" &&
+        iverilog -g2012 -DNO_ICE40_DEFAULT_ASSIGNMENTS -o "$arg.vvp" "$arg.bitstream.v" "$cells" "$tb" &&
+        simulate "$arg.vvp" "+trace=$arg.trace" || exit 1
+    cmp rtl.trace "$arg.trace" && echo "bitstream and RTL agree at all $(wc -l <"$arg.trace") edges"
+    ;;
+fmax)
+    need yosys nextpnr-ice40
+    # The ROM with a registered address and output, on the pins of each .pcf.
+    yosys -q -p "read_verilog $rom $here/sine_rom_reg.v; synth_ice40 -top sine_rom_reg -json rom_reg.json" ||
+        exit 1
+    device hx8k
+    hx8k=$(fmax rom_reg.json rom_reg.hx8k.log $flags --pcf "$pcf") || exit 1
+    device up5k
+    up5k=$(fmax rom_reg.json rom_reg.up5k.log $flags --pcf "$pcf") || exit 1
+    echo "sine_rom, registered address and output, seed 1: HX8K-CT256 $hx8k MHz, UP5K-SG48 $up5k MHz"
+    at_least "$hx8k" 200 && echo "PASS: HX8K reaches 200 MHz" || { echo "FAIL: HX8K below 200 MHz"; exit 1; }
     ;;
 model)
     need verilator
@@ -103,15 +162,14 @@ dds_ice40)
     ;;
 dds_fmax)
     need yosys nextpnr-ice40
-    # The DDS netlist from dds_ice40 against the ROM alone with a registered address and output,
-    # placed and routed the same way. The DDS must reach 150 MHz.
-    yosys -q -p "read_verilog $rom $here/sine_rom_reg.v; synth_ice40 -top sine_rom_reg -json rom_reg.json" ||
-        exit 1
-    rom_mhz=$(fmax rom_reg) && dds_mhz=$(fmax dds) || { echo "FAIL: nextpnr-ice40"; exit 1; }
+    # The DDS netlist from dds_ice40 against the ROM alone with a registered address and output
+    # (the netlist of the fmax test), both with pins placed by nextpnr. The DDS must reach 150 MHz.
+    device hx8k
+    rom_mhz=$(fmax rom_reg.json rom_reg.nopcf.log $flags) && dds_mhz=$(fmax dds.json dds.pnr.log $flags) ||
+        { echo "FAIL: nextpnr-ice40"; exit 1; }
     echo "HX8K-CT256, seed 1: dds $dds_mhz MHz, sine_rom alone $rom_mhz MHz," \
         "ratio $(echo "$dds_mhz $rom_mhz" | awk '{ printf "%.2f", $1 / $2 }')"
-    echo "$dds_mhz" | awk '{ exit !($1 >= 150) }' && echo "PASS: dds reaches 150 MHz" ||
-        { echo "FAIL: dds below 150 MHz"; exit 1; }
+    at_least "$dds_mhz" 150 && echo "PASS: dds reaches 150 MHz" || { echo "FAIL: dds below 150 MHz"; exit 1; }
     ;;
 *)
     echo "unknown step: $step"

@@ -6,6 +6,7 @@
 package() {
     case $1 in
     vvp) echo iverilog ;;
+    icepack | iceunpack | icebox_vlog) echo fpga-icestorm ;;
     fftw3.h) echo libfftw3-dev ;;
     *) echo "$1" ;;
     esac
@@ -16,7 +17,7 @@ if [ "${1:-}" = --package ]; then
 fi
 
 missing=
-for tool in iverilog verilator yosys nextpnr-ice40; do
+for tool in iverilog verilator yosys nextpnr-ice40 icepack; do
     command -v "$tool" >/dev/null 2>&1 || missing="$missing $(package "$tool")"
 done
 echo '#include <fftw3.h>' | c++ -E -x c++ - >/dev/null 2>&1 || missing="$missing $(package fftw3.h)"
