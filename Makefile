@@ -11,11 +11,12 @@ build:
 	cmake --build --preset release -j $(JOBS)
 
 test: build
-	sh tests/hdl/tools.sh
+	sh tests/tools.sh
 	ctest --preset release -j $(JOBS)
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+	sh tests/windows/preset.sh $(JOBS)
 
 clean:
-	rm -rf build build-sanitize sine_rom.v
+	rm -rf build build-sanitize build-windows sine_rom.v

@@ -13,7 +13,7 @@ dds=$here/../../examples/dds/dds.v
 # Exits with a skip, or in CI a failure, when a tool is missing.
 missing() {
     # Where skipping would hide a gap, as in CI, a missing tool fails the test.
-    if [ -n "${SINE_ROM_REQUIRE_HDL:-}" ]; then
+    if [ -n "${SINE_ROM_REQUIRE_TOOLS:-}" ]; then
         echo "FAIL: $1 not found (Debian package $2)"
         exit 1
     fi
@@ -23,7 +23,7 @@ missing() {
 
 need() {
     for tool in "$@"; do
-        command -v "$tool" >/dev/null 2>&1 || missing "$tool" "$(sh "$here/tools.sh" --package "$tool")"
+        command -v "$tool" >/dev/null 2>&1 || missing "$tool" "$(sh "$here/../tools.sh" --package "$tool")"
     done
 }
 
