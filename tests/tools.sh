@@ -1,7 +1,7 @@
 #!/bin/sh
-# Makes sure the tools that the HDL and Windows tests need are present before the tests run. As
-# root on Debian they are installed with apt-get; otherwise the missing packages are named and
-# those tests report as skipped.
+# Makes sure the tools that the HDL, Windows and package tests need are present before the tests
+# run. As root on Debian they are installed with apt-get; otherwise the missing packages are
+# named and those tests report as skipped.
 #   tools.sh                  check, and install what is missing where possible
 #   tools.sh --package TOOL   print the Debian package that brings TOOL
 package() {
@@ -10,6 +10,9 @@ package() {
     icepack | iceunpack | icebox_vlog) echo fpga-icestorm ;;
     fftw3.h) echo libfftw3-dev ;;
     x86_64-w64-mingw32-*) echo g++-mingw-w64-x86-64 ;;
+    man) echo man-db ;;
+    dpkg-shlibdeps) echo dpkg-dev ;;
+    readelf) echo binutils ;;
     *) echo "$1" ;;
     esac
 }
@@ -19,7 +22,8 @@ if [ "${1:-}" = --package ]; then
 fi
 
 missing=
-for tool in iverilog verilator yosys nextpnr-ice40 icepack x86_64-w64-mingw32-g++-posix wine; do
+for tool in iverilog verilator yosys nextpnr-ice40 icepack x86_64-w64-mingw32-g++-posix wine \
+    mandoc man lintian dpkg-shlibdeps; do
     command -v "$tool" >/dev/null 2>&1 || missing="$missing $(package "$tool")"
 done
 echo '#include <fftw3.h>' | c++ -E -x c++ - >/dev/null 2>&1 || missing="$missing $(package fftw3.h)"

@@ -10,22 +10,7 @@ tb=$here/sine_rom_tb.v
 rom=$dir/sine_rom.v
 dds=$here/../../examples/dds/dds.v
 
-# Exits with a skip, or in CI a failure, when a tool is missing.
-missing() {
-    # Where skipping would hide a gap, as in CI, a missing tool fails the test.
-    if [ -n "${SINE_ROM_REQUIRE_TOOLS:-}" ]; then
-        echo "FAIL: $1 not found (Debian package $2)"
-        exit 1
-    fi
-    echo "SKIPPED: $1 not found; install the Debian package $2"
-    exit 77
-}
-
-need() {
-    for tool in "$@"; do
-        command -v "$tool" >/dev/null 2>&1 || missing "$tool" "$(sh "$here/../tools.sh" --package "$tool")"
-    done
-}
+. "$here/../need.sh"
 
 need_fftw() {
     echo '#include <fftw3.h>' | c++ -E -x c++ - >/dev/null 2>&1 || missing fftw3.h libfftw3-dev

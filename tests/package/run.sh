@@ -1,0 +1,121 @@
+#!/bin/sh
+# Checks on what a user installs, each ending in one PASS or FAIL line:
+#   run.sh man                 the manual page is clean under mandoc's and man's linters
+#   run.sh cmake BUILD_DIR     a downstream build finds the installed package and regenerates the file
+#   run.sh deb BUILD_DIR       the Debian package: contents, dependencies, lintian
+#   run.sh make BUILD_DIR      the README's make rule keeps no broken file after a failed run
+# Exits 0 on pass, 1 on failure, 77 (reported as skipped) when a tool is missing.
+set -u
+step=$1
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+. "$here/../need.sh"
+
+failures=0
+fail() {
+    echo "mismatch: $*"
+    failures=$((failures + 1))
+}
+finish() {
+    [ "$failures" -eq 0 ] && echo "PASS: $1" && exit 0
+    echo "FAIL: $1, $failures checks failed"
+    exit 1
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The file the build's own generator writes, to compare with.
+reference() {
+    mkdir "$work/reference"
+    (cd "$work/reference" && "$1/sine_rom_gen") || fail "the build's generator failed"
+    echo "$work/reference/sine_rom.v"
+}
+
+case $step in
+man)
+    need mandoc man
+    page=$repo/docs/sine_rom_gen.1
+    out=$(mandoc -Tlint -Wwarning "$page" 2>&1) || fail "mandoc -Tlint exited $?"
+    [ -z "$out" ] || fail "mandoc -Tlint -Wwarning: $out"
+    out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$work/page.txt") ||
+        fail "man exited $?"
+    [ -z "$out" ] || fail "man --warnings: $out"
+    for section in NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS" EXAMPLES "SEE ALSO"; do
+        grep -q "^$section\$" "$work/page.txt" || fail "no section $section"
+    done
+    finish "sine_rom_gen.1"
+    ;;
+cmake)
+    need cmake
+    build=$2
+    ref=$(reference "$build")
+    cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install"
+    cmake -S "$here/downstream" -B "$work/user" -DCMAKE_PREFIX_PATH="$work/prefix" >"$work/user.log" 2>&1 &&
+        cmake --build "$work/user" >>"$work/user.log" 2>&1 || { cat "$work/user.log"; fail "downstream build"; }
+    grep "sine_rom_gen 1" "$work/user.log"
+    grep -q "sine_rom_gen [0-9.]*: $work/prefix/" "$work/user.log" || fail "not the installed program"
+    cmp "$ref" "$work/user/rtl/sine_rom.v" || fail "the regenerated file differs"
+    # The same major version only, and not older than asked for.
+    for version in 0.9 2.0 1.99; do
+        cmake -S "$here/downstream" -B "$work/v$version" -DCMAKE_PREFIX_PATH="$work/prefix" \
+            -DSINE_ROM_GEN_VERSION=$version >/dev/null 2>&1 && fail "find_package accepted $version"
+    done
+    finish "find_package(sine_rom_gen) and sine_rom_gen::sine_rom_gen"
+    ;;
+deb)
+    need cpack dpkg-deb dpkg-shlibdeps lintian readelf
+    build=$2
+    ref=$(reference "$build")
+    cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+        { cat "$work/cpack.log"; fail "cpack"; finish "Debian package"; }
+    deb=$(ls "$work"/*.deb)
+    echo "$deb"
+    case $(basename "$deb") in
+    sine-rom-gen_[0-9]*.[0-9]*.[0-9]*_$(dpkg --print-architecture).deb) ;;
+    *) fail "package file name $(basename "$deb")" ;;
+    esac
+    dpkg-deb -c "$deb" | sed 's/.* \.\//\//' >"$work/contents"
+    for path in /usr/bin/sine_rom_gen /usr/share/man/man1/sine_rom_gen.1.gz \
+        /usr/share/doc/sine-rom-gen/copyright /usr/share/doc/sine-rom-gen/changelog.gz; do
+        grep -qx "$path" "$work/contents" || fail "no $path in the package"
+    done
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "Depends: $depends"
+    case $depends in libc6*) ;; *) fail "Depends: $depends" ;; esac
+    [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 2 ] || fail "no long description"
+    dpkg-deb -x "$deb" "$work/root"
+    readelf -S "$work/root/usr/bin/sine_rom_gen" | grep -q '\.symtab' && fail "sine_rom_gen is not stripped"
+    mkdir "$work/run"
+    (cd "$work/run" && "$work/root/usr/bin/sine_rom_gen") && cmp "$ref" "$work/run/sine_rom.v" ||
+        fail "the packaged program writes another file"
+    lintian --fail-on error "$deb" 2>&1 | grep -v 'root privileges'
+    lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
+    finish "$(basename "$deb")"
+    ;;
+make)
+    need make
+    build=$2
+    # The make rule exactly as the README gives it.
+    sed -n '/^```make$/,/^```$/p' "$repo/README.md" | sed '1d;$d' >"$work/Makefile"
+    grep -q sine_rom_gen "$work/Makefile" || fail "no make rule in the README"
+    mkdir "$work/rtl"
+    export PATH="$build:$PATH"
+    # A write that fails part way: files limited to a few KB, and SIGXFSZ ignored so that the
+    # write returns an error instead of killing the program.
+    (cd "$work" && trap '' XFSZ && ulimit -f 8 && make rtl/sine_rom.v) >"$work/first.log" 2>&1 &&
+        fail "make succeeded with the file size limited"
+    cat "$work/first.log"
+    [ -e "$work/rtl/sine_rom.v" ] && fail "a broken rtl/sine_rom.v ($(wc -c <"$work/rtl/sine_rom.v") bytes) was kept"
+    # The next make runs the generator again and gets the whole file; the one after has nothing to do.
+    (cd "$work" && make rtl/sine_rom.v) >"$work/second.log" 2>&1 || fail "second make failed"
+    grep -q 'sine_rom_gen' "$work/second.log" || fail "second make did not run the generator"
+    [ "$(wc -c <"$work/rtl/sine_rom.v" 2>/dev/null)" = 27497 ] || fail "second make did not write the file"
+    (cd "$work" && make rtl/sine_rom.v) 2>&1 | grep -q 'up to date' || fail "third make was not up to date"
+    finish "the README's make rule"
+    ;;
+*)
+    echo "unknown step: $step"
+    exit 2
+    ;;
+esac
