@@ -10,7 +10,7 @@ tb=$here/sine_rom_tb.v
 rom=$dir/sine_rom.v
 dds=$here/../../examples/dds/dds.v
 
-. "$here/../need.sh"
+. "$here/../common.sh"
 
 need_fftw() {
     echo '#include <fftw3.h>' | c++ -E -x c++ - >/dev/null 2>&1 || missing fftw3.h libfftw3-dev

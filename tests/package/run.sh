@@ -9,18 +9,7 @@ set -u
 step=$1
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
-. "$here/../need.sh"
-
-failures=0
-fail() {
-    echo "mismatch: $*"
-    failures=$((failures + 1))
-}
-finish() {
-    [ "$failures" -eq 0 ] && echo "PASS: $1" && exit 0
-    echo "FAIL: $1, $failures checks failed"
-    exit 1
-}
+. "$here/../common.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

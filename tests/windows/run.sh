@@ -6,19 +6,7 @@
 set -u
 step=$1
 shift
-failures=0
-fail() {
-    echo "mismatch: $*"
-    failures=$((failures + 1))
-}
-finish() {
-    if [ "$failures" -eq 0 ]; then
-        echo "PASS: $1"
-        exit 0
-    fi
-    echo "FAIL: $1, $failures checks failed"
-    exit 1
-}
+. "$(dirname "$0")/../common.sh"
 
 case $step in
 imports)
