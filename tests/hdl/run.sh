@@ -32,12 +32,13 @@ fmax() {
     shift 2
     nextpnr-ice40 "$@" --json "$json" --freq 300 --seed 1 --timing-allow-fail --log "$log" \
         >/dev/null 2>&1 || return 1
-    grep 'Max frequency' "$log" | tail -n 1 | sed 's/.*: *\([0-9.]*\) MHz.*/\1/'
+    mhz=$(grep 'Max frequency' "$log" | tail -n 1 | sed -n 's/.*: *\([0-9.][0-9.]*\) MHz.*/\1/p')
+    [ -n "$mhz" ] && echo "$mhz"
 }
 
 # Passes when the figure $1 is at least $2.
 at_least() {
-    echo "$1 $2" | awk '{ exit !($1 >= $2) }'
+    [ -n "$1" ] && echo "$1 $2" | awk '{ exit !($1 >= $2) }'
 }
 
 # Runs a compiled testbench and passes only on its PASS line and a zero exit.
