@@ -54,7 +54,7 @@ module dds (
     wire [11:0] p = {acc3, acc2_hi};  // acc[31:20], 3 edges late
 
     // The ROM address: i in quarters 0 and 2, 1024 - i (as ten bits, -i) in quarters 1 and 3.
-    // The negation gets a stage of its own, the choice the next.
+    // The negation has a stage of its own, the choice between i and -i the stage after it.
     reg [9:0] i_a, neg_i_a;
     reg [1:0] q_a;
     reg zero_a;
