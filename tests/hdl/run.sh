@@ -9,6 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 tb=$here/sine_rom_tb.v
 rom=$dir/sine_rom.v
 dds=$here/../../examples/dds/dds.v
+generator=${3:-Unix Makefiles}
 
 . "$here/../common.sh"
 
@@ -49,6 +50,25 @@ simulate() {
     [ "$status" -eq 0 ] && tail -n 1 "$1.log" | grep -q '^PASS'
 }
 
+# ice40_sim NETLIST NAME: the iCE40 netlist under the testbench with Yosys's cell models; it must
+# pass and agree with the RTL run at every rising edge, q included.
+ice40_sim() {
+    cells=$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v
+    iverilog -g2012 -DNO_ICE40_DEFAULT_ASSIGNMENTS -o "$2.vvp" "$1" "$cells" "$tb" &&
+        simulate "$2.vvp" "+trace=$2.trace" || exit 1
+    cmp rtl.trace "$2.trace" && echo "$2 and RTL agree at all $(wc -l <"$2.trace") edges"
+}
+
+# verilated BUILD_DIR TARGET [CMAKE_OPTION...]: builds one test of the Verilated models and runs it.
+verilated() {
+    build=$1 target=$2
+    shift 2
+    ctest --build-and-test "$here/verilator" "$dir/$build" --build-generator "$generator" \
+        --build-target "$target" \
+        --build-options -DCMAKE_BUILD_TYPE=Release -DROM_FILE="$rom" -DSOURCE_DIR="$here/../../src" "$@" \
+        --test-command "./$target"
+}
+
 cd "$dir" || exit 1
 case $step in
 *:*) arg=${step#*:} step=${step%%:*} ;;
@@ -61,11 +81,7 @@ icarus)
     ;;
 gate)
     need iverilog vvp yosys
-    cells=$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v
-    iverilog -g2012 -DNO_ICE40_DEFAULT_ASSIGNMENTS -o gate.vvp ice40_netlist.v "$cells" "$tb" &&
-        simulate gate.vvp +trace=gate.trace || exit 1
-    # The netlist must agree with the RTL simulation at every rising edge, q included.
-    cmp rtl.trace gate.trace && echo "netlist and RTL agree at all $(wc -l <gate.trace) edges"
+    ice40_sim ice40_netlist.v gate
     ;;
 lint)
     need verilator
@@ -105,13 +121,10 @@ pnr)
 bitstream)
     need iceunpack icebox_vlog iverilog vvp yosys
     device "$arg"
-    cells=$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v
     # The bitstream read back into a netlist, under the same testbench, edge for edge as the RTL.
     iceunpack "$arg.bin" "$arg.unpacked.asc" &&
-        icebox_vlog -c -p "$pcf" -n sine_rom "$arg.unpacked.asc" >"$arg.bitstream.v" &&
-        iverilog -g2012 -DNO_ICE40_DEFAULT_ASSIGNMENTS -o "$arg.vvp" "$arg.bitstream.v" "$cells" "$tb" &&
-        simulate "$arg.vvp" "+trace=$arg.trace" || exit 1
-    cmp rtl.trace "$arg.trace" && echo "bitstream and RTL agree at all $(wc -l <"$arg.trace") edges"
+        icebox_vlog -c -p "$pcf" -n sine_rom "$arg.unpacked.asc" >"$arg.bitstream.v" || exit 1
+    ice40_sim "$arg.bitstream.v" "$arg.bitstream"
     ;;
 fmax)
     need yosys nextpnr-ice40
@@ -127,18 +140,12 @@ fmax)
     ;;
 model)
     need verilator
-    ctest --build-and-test "$here/verilator" "$dir/model" --build-generator "${3:-Unix Makefiles}" \
-        --build-target sine_rom_model_test \
-        --build-options -DCMAKE_BUILD_TYPE=Release -DROM_FILE="$rom" -DSOURCE_DIR="$here/../../src" \
-        --test-command ./sine_rom_model_test
+    verilated model sine_rom_model_test
     ;;
 dds)
     need verilator
     need_fftw
-    ctest --build-and-test "$here/verilator" "$dir/dds" --build-generator "${3:-Unix Makefiles}" \
-        --build-target dds_test \
-        --build-options -DCMAKE_BUILD_TYPE=Release -DROM_FILE="$rom" -DSOURCE_DIR="$here/../../src" \
-        -DDDS_FILE="$dds" --test-command ./dds_test
+    verilated dds dds_test -DDDS_FILE="$dds"
     ;;
 dds_ice40)
     need yosys
