@@ -138,6 +138,23 @@ fmax)
     echo "sine_rom, registered address and output, seed 1: HX8K-CT256 $hx8k MHz, UP5K-SG48 $up5k MHz"
     at_least "$hx8k" 200 && echo "PASS: HX8K reaches 200 MHz" || { echo "FAIL: HX8K below 200 MHz"; exit 1; }
     ;;
+timing)
+    need iverilog vvp
+    # The timing diagrams in docs/ drawn again from a fresh simulation; they must not have changed.
+    # docs/timing.sh copies the new WaveJSON from here and renders it.
+    for top in rom dds; do
+        case $top in
+        rom) title="sine_rom: dout loads the word at addr on each rising edge of clk" ;;
+        dds) title="dds: a reset, then phase_inc = f_clk / 16" ;;
+        esac
+        iverilog -g2012 -Wall -Wno-timescale -s ${top}_timing_tb -o $top.timing.vvp "$rom" "$dds" \
+            "$here/timing_tb.v" && vvp -n $top.timing.vvp >$top.timing.trace || exit 1
+        sh "$here/wavejson.sh" "$title" <$top.timing.trace >${top}_timing.json || exit 1
+        diff "$here/../../docs/${top}_timing.json" ${top}_timing.json ||
+            fail "docs/${top}_timing.json is stale: run docs/timing.sh"
+    done
+    finish "the timing diagrams match the simulation"
+    ;;
 model)
     need verilator
     verilated model sine_rom_model_test
