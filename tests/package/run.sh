@@ -5,6 +5,9 @@
 #   run.sh deb BUILD_DIR       the Debian package: contents, dependencies, lintian
 #   run.sh make BUILD_DIR      the README's make rule keeps no broken file after a failed run
 #   run.sh git BUILD_DIR       the README's .gitattributes line quiets git diff --check
+#   run.sh source BUILD_DIR    the source tarball builds with make and gives the same file
+#   run.sh reproducible BUILD_DIR   two package builds in two directories are the same bytes
+#   run.sh subproject BUILD_DIR     a parent project keeps its own settings and tests
 # Exits 0 on pass, 1 on failure, 77 (reported as skipped) when a tool is missing.
 set -u
 step=$1
@@ -66,7 +69,7 @@ cmake)
     finish "find_package(sine_rom_gen) and sine_rom_gen::sine_rom_gen"
     ;;
 deb)
-    need cpack dpkg-deb dpkg-shlibdeps lintian readelf verilator
+    need cpack dpkg-deb dpkg-shlibdeps lintian readelf verilator hardening-check
     build=$2
     ref=$(reference "$build")
     cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
@@ -96,8 +99,23 @@ deb)
     # The packaged example on the packaged program's file, as a user would first try it.
     verilator --lint-only -Wall --top-module dds "$work/run/sine_rom.v" "$work/root$doc/examples/dds/dds.v" ||
         fail "the packaged dds.v does not lint clean"
-    lintian --fail-on error "$deb" 2>&1 | grep -v 'root privileges'
     lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
+    # Hardened as Debian builds its own packages, and no tag about it or the binary at any level.
+    lintian -I -E "$deb" 2>&1 | grep -v 'root privileges' >"$work/lintian.txt"
+    cat "$work/lintian.txt"
+    grep -E ': (hardening-|binary-)' "$work/lintian.txt" && fail "lintian: hardening or binary tags"
+    hardening-check "$work/root/usr/bin/sine_rom_gen" >"$work/hardening.txt"
+    cat "$work/hardening.txt"
+    for line in "Position Independent Executable" "Read-only relocations" "Immediate binding" \
+        "Fortify Source functions"; do
+        grep -q "^ $line: yes" "$work/hardening.txt" || fail "hardening-check: $line is not yes"
+    done
+    # hardening-check finds no stack array here to guard, so the flag is read off the compile lines.
+    for source in main sine_sample rom_module; do
+        grep "\"command\": .*src/$source\.cpp" "$build/compile_commands.json" |
+            grep -e -fstack-protector-strong | grep -q -e -D_FORTIFY_SOURCE=2 ||
+            fail "$source.cpp is not compiled with -fstack-protector-strong -D_FORTIFY_SOURCE=2"
+    done
     finish "$(basename "$deb")"
     ;;
 make)
@@ -142,6 +160,68 @@ git)
     echo ".gitattributes from the README: $(cat .gitattributes)"
     git add .gitattributes && git diff --cached --check || fail "git diff --check still flags sine_rom.v"
     finish "the README's .gitattributes line"
+    ;;
+source)
+    need cpack tar make
+    build=$2
+    ref=$(reference "$build")
+    cpack -G TGZ -B "$work" --config "$build/CPackSourceConfig.cmake" >"$work/cpack.log" 2>&1 ||
+        { cat "$work/cpack.log"; fail "cpack"; finish "source tarball"; }
+    tarball=$(ls "$work"/*.tar.gz)
+    name=$(basename "$tarball" .tar.gz)
+    size=$(wc -c <"$tarball")
+    echo "$name.tar.gz: $size bytes"
+    case $name in sine_rom_gen-[0-9]*.[0-9]*.[0-9]*-Source) ;; *) fail "tarball name $name" ;; esac
+    [ "$size" -lt 1000000 ] || fail "$size bytes"
+    tar -tzf "$tarball" >"$work/list"
+    grep -v "^$name/" "$work/list" && fail "entries outside $name/"
+    grep -qx "$name/CMakeLists.txt" "$work/list" || fail "no CMakeLists.txt at the top"
+    grep -E "^$name/(build[^/]*/|sine_rom\.v$)|/\.git/|/node_modules/" "$work/list" | head -n 3 |
+        grep . && fail "build trees, .git or sine_rom.v in the tarball"
+    # Unpacked, `make` builds it and writes the exact file.
+    tar -xzf "$tarball" -C "$work" && (cd "$work/$name" && make JOBS=4) >"$work/make.log" 2>&1 ||
+        { tail -n 20 "$work/make.log"; fail "make in the unpacked sources"; }
+    cmp "$ref" "$work/$name/sine_rom.v" || fail "make in the unpacked sources wrote another file"
+    finish "$name.tar.gz"
+    ;;
+reproducible)
+    need cpack tar dpkg-deb dpkg-shlibdeps
+    build=$2
+    # Two builds of the sources from two directories of different path lengths, packaged with the
+    # same SOURCE_DATE_EPOCH, give the same .deb.
+    cpack -G TGZ -B "$work" --config "$build/CPackSourceConfig.cmake" >/dev/null 2>&1 || fail "cpack source"
+    export SOURCE_DATE_EPOCH=1766188800
+    for tree in a "a longer/path to b"; do
+        mkdir -p "$work/$tree" && tar -xzf "$work"/*.tar.gz -C "$work/$tree" --strip-components 1 &&
+            cmake -S "$work/$tree" -B "$work/$tree/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+                >"$work/build.log" 2>&1 &&
+            cmake --build "$work/$tree/build" -j 4 >>"$work/build.log" 2>&1 &&
+            (cd "$work/$tree/build" && cpack -G DEB) >>"$work/build.log" 2>&1 ||
+            { cat "$work/build.log"; fail "build in $tree"; finish "reproducible .deb"; }
+    done
+    one=$(ls "$work"/a/build/*.deb) two=$(ls "$work/a longer/path to b/build/"*.deb)
+    echo "$(sha256sum "$one" | cut -c 1-16) $one"
+    echo "$(sha256sum "$two" | cut -c 1-16) $two"
+    cmp "$one" "$two" || fail "the two packages differ"
+    finish "reproducible .deb with SOURCE_DATE_EPOCH"
+    ;;
+subproject)
+    need cmake
+    build=$2
+    ref=$(reference "$build")
+    # A parent that adds this project with add_subdirectory and sets no build type of its own.
+    cmake -S "$here/parent" -B "$work/parent" -DSINE_ROM_SOURCE_DIR="$repo" >"$work/parent.log" 2>&1 &&
+        cmake --build "$work/parent" -j 4 >>"$work/parent.log" 2>&1 ||
+        { cat "$work/parent.log"; fail "the parent's build"; finish "as a subproject"; }
+    cmp "$ref" "$work/parent/rtl/sine_rom.v" || fail "the parent's rtl/sine_rom.v differs"
+    type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$work/parent/CMakeCache.txt")
+    [ -z "$type" ] || fail "the parent's build type became $type"
+    grep -q 'CPACK_PACKAGE_NAME "rom-parent"' "$work/parent/CPackConfig.cmake" ||
+        fail "the parent's CPack package name was changed"
+    tests=$(cd "$work/parent" && ctest -N)
+    echo "$tests" | grep -q 'parent.rom_written' || fail "the parent's test is not registered"
+    echo "$tests" | grep -E 'sample\.|generator\.|hdl\.' && fail "this project's tests in the parent's"
+    finish "as a subproject: the parent's build type, CPack name and tests stand"
     ;;
 *)
     echo "unknown step: $step"
