@@ -1,5 +1,8 @@
-# Thin driver around CMake. `make` builds and writes ./sine_rom.v; `make test` runs every test.
+# Thin driver around CMake. `make` builds and writes ./sine_rom.v (needs only make, cmake and a
+# C++17 compiler); `make test` runs every test, and as root on Debian installs their tools first.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# The tests note here what they skipped for want of a tool; the last lines of `make test` say it.
+export SINE_ROM_SKIP_LOG := $(CURDIR)/build/skipped.txt
 
 .PHONY: all build test clean
 
@@ -10,13 +13,14 @@ build:
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-test: build
+test:
+	@mkdir -p build && rm -f $(SINE_ROM_SKIP_LOG)
 	sh tests/tools.sh
+	$(MAKE) --no-print-directory build
 	ctest --preset release -j $(JOBS)
-	cmake --preset sanitize
-	cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize -j $(JOBS)
-	sh tests/windows/preset.sh $(JOBS)
+	sh tests/stage.sh sanitize $(JOBS)
+	sh tests/stage.sh windows $(JOBS)
+	@sh tests/skipped.sh $(SINE_ROM_SKIP_LOG)
 
 clean:
 	rm -rf build build-sanitize build-windows sine_rom.v

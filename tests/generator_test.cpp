@@ -61,6 +61,9 @@ void give_to_runner(const fs::path &path) {
     }
 }
 
+// The command that runs a program of the build's target: empty for a native build.
+const std::vector<std::string> emulator{SINE_ROM_EMULATOR};
+
 struct Outcome {
     int status = -1;
     std::string out;
@@ -73,8 +76,10 @@ class Generator : public ::testing::Test {
     fs::path root, bin, work;
 
     void SetUp() override {
-        char tmpl[] = "/tmp/sine_rom_test.XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        const char *tmpdir = std::getenv("TMPDIR");
+        std::string tmpl =
+            std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/sine_rom_test.XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr) << tmpl;
         root = tmpl;
         bin = root / "bin" / "sine_rom_gen";
         work = root / "work";
@@ -110,11 +115,15 @@ class Generator : public ::testing::Test {
             }
             if (chdir(work.c_str()) != 0)
                 _exit(127);
-            std::vector<char *> argv{const_cast<char *>(bin.c_str())};
+            // A cross build's program runs under the emulator that CMake names, if any.
+            std::vector<char *> argv;
+            for (const std::string &e : emulator)
+                argv.push_back(const_cast<char *>(e.c_str()));
+            argv.push_back(const_cast<char *>(bin.c_str()));
             for (const std::string &a : args)
                 argv.push_back(const_cast<char *>(a.c_str()));
             argv.push_back(nullptr);
-            execv(bin.c_str(), argv.data());
+            execvp(argv[0], argv.data());
             _exit(127);
         }
         close(pipefd[1]);

@@ -13,10 +13,6 @@ generator=${3:-Unix Makefiles}
 
 . "$here/../common.sh"
 
-need_fftw() {
-    echo '#include <fftw3.h>' | c++ -E -x c++ - >/dev/null 2>&1 || missing fftw3.h libfftw3-dev
-}
-
 # The iCE40 parts the ROM is placed and routed on: nextpnr-ice40 flags and the pin file.
 device() {
     case $1 in
@@ -157,11 +153,12 @@ timing)
     ;;
 model)
     need verilator
+    need_header gtest/gtest.h
     verilated model sine_rom_model_test
     ;;
 dds)
     need verilator
-    need_fftw
+    need_header gtest/gtest.h fftw3.h
     verilated dds dds_test -DDDS_FILE="$dds"
     ;;
 dds_ice40)

@@ -13,6 +13,7 @@ imports)
     objdump=$1
     shift
     for exe in "$@"; do
+        [ -n "$exe" ] || continue
         dlls=$("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort | tr '\n' ' ')
         echo "$(basename "$exe"): $dlls"
         [ "$dlls" = "KERNEL32.dll msvcrt.dll " ] || fail "$(basename "$exe") imports $dlls"
