@@ -154,7 +154,7 @@ git)
     # .gitattributes line exempts the file.
     ref=$(reference "$build")
     git init -q "$work/repo" && cp "$ref" "$work/repo/" && cd "$work/repo" && git add sine_rom.v ||
-        fail "git add"
+        { fail "git add"; finish "the README's .gitattributes line"; }
     git diff --cached --check >/dev/null && fail "git diff --check let the trailing spaces pass"
     sed -n 's/^ *\(sine_rom\.v .*whitespace\)$/\1/p' "$repo/README.md" >.gitattributes
     echo ".gitattributes from the README: $(cat .gitattributes)"
