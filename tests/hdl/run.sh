@@ -8,7 +8,11 @@ dir=$2
 here=$(cd "$(dirname "$0")" && pwd)
 tb=$here/sine_rom_tb.v
 rom=$dir/sine_rom.v
-dds=$here/../../examples/dds/dds.v
+examples=$(cd "$here/../../examples" && pwd)
+phase_v=$examples/dds/dds_phase.v
+dds_v=$examples/dds/dds.v
+mul_v=$examples/nco/nco_mul.v
+nco_v=$examples/nco/nco.v
 generator=${3:-Unix Makefiles}
 
 . "$here/../common.sh"
@@ -55,14 +59,10 @@ ice40_sim() {
     cmp rtl.trace "$2.trace" && echo "$2 and RTL agree at all $(wc -l <"$2.trace") edges"
 }
 
-# verilated BUILD_DIR TARGET [CMAKE_OPTION...]: builds one test of the Verilated models and runs it.
+# verilated TEST: runs one test program of the Verilated model's build (the step "verilated").
 verilated() {
-    build=$1 target=$2
-    shift 2
-    ctest --build-and-test "$here/verilator" "$dir/$build" --build-generator "$generator" \
-        --build-target "$target" \
-        --build-options -DCMAKE_BUILD_TYPE=Release -DROM_FILE="$rom" -DSOURCE_DIR="$here/../../src" "$@" \
-        --test-command "./$target"
+    [ -x "$dir/verilated/$1" ] || { echo "FAIL: $dir/verilated/$1 was not built (hdl.verilator.build)"; exit 1; }
+    (cd "$dir/verilated" && "./$1")
 }
 
 cd "$dir" || exit 1
@@ -81,8 +81,12 @@ gate)
     ;;
 lint)
     need verilator
-    # The ROM alone, then the DDS example on it: both silent under -Wall with nothing waived.
-    { verilator --lint-only -Wall "$rom" && verilator --lint-only -Wall --top-module dds "$rom" "$dds"; } \
+    # The ROM alone, then the examples on it, the NCO built both ways: all silent under -Wall with
+    # nothing waived.
+    { verilator --lint-only -Wall "$rom" &&
+        verilator --lint-only -Wall --top-module dds "$rom" "$phase_v" "$dds_v" &&
+        verilator --lint-only -Wall --top-module nco "$rom" "$phase_v" "$mul_v" "$nco_v" &&
+        verilator --lint-only -Wall --top-module nco -GDSP=1 "$rom" "$phase_v" "$mul_v" "$nco_v"; } \
         >lint.log 2>&1
     status=$?
     cat lint.log
@@ -143,7 +147,7 @@ timing)
         rom) title="sine_rom: dout loads the word at addr on each rising edge of clk" ;;
         dds) title="dds: a reset, then phase_inc = f_clk / 16" ;;
         esac
-        iverilog -g2012 -Wall -Wno-timescale -s ${top}_timing_tb -o $top.timing.vvp "$rom" "$dds" \
+        iverilog -g2012 -Wall -Wno-timescale -s ${top}_timing_tb -o $top.timing.vvp "$rom" "$phase_v" "$dds_v" \
             "$here/timing_tb.v" && vvp -n $top.timing.vvp >$top.timing.trace || exit 1
         sh "$here/wavejson.sh" "$title" <$top.timing.trace >${top}_timing.json || exit 1
         diff "$here/../../docs/${top}_timing.json" ${top}_timing.json ||
@@ -151,20 +155,32 @@ timing)
     done
     finish "the timing diagrams match the simulation"
     ;;
+verilated)
+    need verilator
+    need_header gtest/gtest.h fftw3.h
+    # One Verilated model of the ROM and the examples, and the three test programs that drive it.
+    cmake -S "$here/verilator" -B verilated -G "$generator" -DCMAKE_BUILD_TYPE=Release -DROM_FILE="$rom" \
+        -DSOURCE_DIR="$here/../../src" -DEXAMPLES_DIR="$examples" >verilated.log 2>&1 &&
+        cmake --build verilated -j "$(nproc 2>/dev/null || echo 2)" >>verilated.log 2>&1 ||
+        { tail -n 30 verilated.log; echo "FAIL: the Verilated model's build"; exit 1; }
+    echo "PASS: built $(ls verilated/*_test | wc -l) test programs on one Verilated model"
+    ;;
 model)
     need verilator
-    need_header gtest/gtest.h
-    verilated model sine_rom_model_test
+    verilated sine_rom_model_test
     ;;
 dds)
     need verilator
-    need_header gtest/gtest.h fftw3.h
-    verilated dds dds_test -DDDS_FILE="$dds"
+    verilated dds_test
+    ;;
+nco)
+    need verilator
+    verilated nco_test
     ;;
 dds_ice40)
     need yosys
     # The ROM inside the DDS still maps to block RAM, and nothing else to RAM.
-    yosys -q -l dds_ice40.log -p "read_verilog $rom $dds; synth_ice40 -top dds -json dds.json;
+    yosys -q -l dds_ice40.log -p "read_verilog $rom $phase_v $dds_v; synth_ice40 -top dds -json dds.json;
         tee -o dds_ice40.stat stat; select -assert-count 4 t:SB_RAM40_4K" && cat dds_ice40.stat
     ;;
 dds_fmax)

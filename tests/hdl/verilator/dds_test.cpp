@@ -1,8 +1,8 @@
-// Runs the Verilated full-wave DDS example and compares every sample with a C++ model of the
-// quarter-wave mirror built on sine_sample, then measures the spurious-free dynamic range of
-// coherent tones with FFTW. Writes dds_spectrum.txt (the spectrum of one tone, from the HDL and
-// from a model that mirrors with ~i) for docs/dds_spectrum.sh.
-#include <algorithm>
+// Runs the Verilated full-wave DDS example and compares every sample, and valid, with a C++ model
+// of the quarter-wave mirror built on sine_sample, across resets; then measures the spurious-free
+// dynamic range of coherent and non-coherent tones with FFTW. Writes dds_spectrum.txt (the
+// spectrum of one tone, from the HDL and from a model that mirrors with ~i) for
+// docs/dds_spectrum.sh, and dds_tone.txt (a non-coherent tone) for the NCO's picture.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,49 +10,40 @@
 #include <deque>
 #include <vector>
 
-#include <fftw3.h>
 #include <gtest/gtest.h>
 
-#include "Vdds.h"
-#include "sine_sample.h"
+#include "Vmodels.h"
 #include "verilated.h"
+#include "wave.h"
 
 namespace {
 
 const int latency = 9;
 const int points = 16384;
 
-// The sample for phase index p (0..4095): the stored quarter, mirrored and negated.
-int full_wave(unsigned p) {
-    const unsigned q = p >> 10, i = p & 1023;
-    const int v = (q & 1) ? (i == 0 ? 32767 : sine_sample(1024 - i)) : sine_sample(i);
-    return (q & 2) ? -v : v;
-}
-
-// The common mistake: mirroring with ~i (1023 - i), one point off.
-int full_wave_not_i(unsigned p) {
-    const unsigned q = p >> 10, i = p & 1023;
-    const int v = (q & 1) ? sine_sample(1023 - i) : sine_sample(i);
-    return (q & 2) ? -v : v;
-}
-
 // The DDS clocked one rising edge at a time, beside the model: a plain 32-bit accumulator whose
-// phase comes out `latency` edges later.
+// phase comes out `latency` edges later, with valid high from then on.
 class Dds : public ::testing::Test {
   protected:
     VerilatedContext context;
-    Vdds dds{&context};
+    Vmodels dds{&context};
     uint32_t acc = 0;
-    std::deque<uint32_t> phases; // the model's phase after each of the last edges
+    std::deque<uint32_t> phases; // the model's phase after each edge since the last reset
     int mismatches = 0;
 
     void TearDown() override {
         dds.final();
     }
 
-    // One rising edge with these inputs; returns the sample after it and checks it against the
-    // model's phase from `latency` edges before. The samples of the first edges after a reset
-    // belong to phases from before it, which the reset cut short, and are not checked.
+    void mismatch(const char *what, int got, int want) {
+        if (++mismatches <= 10)
+            ADD_FAILURE() << what << " after " << phases.size() << " edges since the reset: " << got
+                          << ", expected " << want;
+    }
+
+    // One rising edge with these inputs; returns the sample after it, checked against the model:
+    // the word of the phase from `latency` edges before, or 0 with valid low while there is none
+    // since the reset.
     int edge(bool rst, uint32_t inc) {
         dds.clk = 0;
         dds.eval();
@@ -65,14 +56,15 @@ class Dds : public ::testing::Test {
         if (rst)
             phases.clear();
         phases.push_back(acc);
-        const int sample = static_cast<int16_t>(dds.sample);
-        if (phases.size() > latency) {
-            const int want = full_wave(phases.front() >> 20);
-            if (sample != want && ++mismatches <= 10)
-                ADD_FAILURE() << "phase " << std::hex << phases.front() << std::dec << ": sample "
-                              << sample << ", expected " << want;
+        const int sample = static_cast<int16_t>(dds.dds_sample);
+        const bool ready = phases.size() > latency;
+        if (dds.dds_valid != ready)
+            mismatch("valid", dds.dds_valid, ready);
+        const int want = ready ? full_wave(phases.front() >> 20) : 0;
+        if (sample != want)
+            mismatch("sample", sample, want);
+        if (ready)
             phases.pop_front();
-        }
         return sample;
     }
 
@@ -87,28 +79,6 @@ class Dds : public ::testing::Test {
         return out;
     }
 };
-
-// Power spectrum (bins 0..N/2) of a real signal.
-std::vector<double> spectrum(std::vector<double> x) {
-    const int n = static_cast<int>(x.size());
-    std::vector<fftw_complex> bins(n / 2 + 1);
-    fftw_plan plan = fftw_plan_dft_r2c_1d(n, x.data(), bins.data(), FFTW_ESTIMATE);
-    fftw_execute(plan);
-    fftw_destroy_plan(plan);
-    std::vector<double> power;
-    for (const fftw_complex &b : bins)
-        power.push_back(b[0] * b[0] + b[1] * b[1]);
-    return power;
-}
-
-// Spurious-free dynamic range in dBc: the tone's bin against the largest other bin, DC included.
-double sfdr(const std::vector<double> &power, int tone_bin) {
-    double spur = 0;
-    for (size_t k = 0; k < power.size(); k++)
-        if (static_cast<int>(k) != tone_bin)
-            spur = std::max(spur, power[k]);
-    return 10 * std::log10(power[tone_bin] / spur);
-}
 
 std::vector<double> model_tone(int (*wave)(unsigned), uint32_t inc) {
     std::vector<double> out;
@@ -132,54 +102,65 @@ TEST_F(Dds, EverySampleMatchesModel) {
     EXPECT_EQ(tone(0xC0000000u)[1], -32767);
 }
 
-TEST_F(Dds, LatencyIsFixedAcrossChangesAndResets) {
-    // A new phase_inc on every edge and resets at random: the model sees each at the same edge.
+TEST_F(Dds, ResetValidAndLatencyAcrossChanges) {
+    // Before any reset nothing is promised. Then a new phase_inc on every edge and resets at
+    // random, some only a few edges apart: valid, the zeros while it is low, and every sample.
     std::srand(20261220);
     edge(true, 0);
+    int resets = 0;
     for (int n = 0; n < 20000; n++) {
-        const bool rst = std::rand() % 500 == 0;
+        const bool rst = std::rand() % 200 == 0 || (n % 1000 == 500) || (n % 1000 == 503);
+        resets += rst;
         const uint32_t inc = (static_cast<uint32_t>(std::rand()) << 16) ^ std::rand();
         edge(rst, inc);
     }
     EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(resets, 50);
 }
 
+// A tone, how to measure it, and the SFDR it gives: the figure the docs quote, to 0.05 dB.
+struct Tone {
+    uint32_t inc;
+    bool windowed;
+    double dbc;
+};
+
 TEST_F(Dds, SpuriousFreeDynamicRange) {
-    // Coherent tones: a whole number of periods in the FFT, so no window is needed.
-    struct Tone {
-        uint32_t inc;
-        double min_dbc;
-    };
-    const Tone tones[] = {{0x00040000u, 71.0},
-                          {0x00340000u, 71.0},
-                          {0x0FA40000u, 71.0},
-                          {0x00100000u, 110.0},
-                          {0x00300000u, 110.0}};
+    // Coherent tones (a whole number of periods in the FFT, no window): odd multiples of 2^18, of
+    // 2^19, and multiples of 2^20, which need no phase bit the table drops. Non-coherent tones
+    // through the Kaiser window, a negative frequency among them.
+    const Tone tones[] = {
+        {0x00040000u, false, 71.33},  {0x00340000u, false, 71.33}, {0x0FA40000u, false, 71.33},
+        {0x00080000u, false, 68.32},  {0x00180000u, false, 68.32}, {0x00100000u, false, 117.34},
+        {0x00300000u, false, 117.34}, {0x12345679u, true, 72.24},  {0x0ABCDEF1u, true, 72.24},
+        {0x2468ACE1u, true, 72.25},   {0xF0F0F0F1u, true, 69.70}};
     const uint32_t shown = 0x00340000u; // the tone in the spectrum picture
-    const int shown_bin = shown >> 18;
     std::vector<double> hdl;
     for (const Tone &t : tones) {
-        const int bin = static_cast<int>(t.inc >> 18);
-        const std::vector<double> power = spectrum(tone(t.inc));
-        const double dbc = sfdr(power, bin);
-        std::printf("phase_inc 0x%08x: SFDR %.2f dBc\n", t.inc, dbc);
-        EXPECT_GE(dbc, t.min_dbc) << "phase_inc " << std::hex << t.inc;
+        const std::vector<double> power = power_spectrum(tone(t.inc), t.windowed);
+        const Measurement m = measure(power, t.windowed);
+        std::printf("phase_inc 0x%08x%s: SFDR %.2f dBc, SINAD %.2f dB\n", t.inc,
+                    t.windowed ? " (Kaiser window)" : "", m.sfdr, m.sinad);
+        EXPECT_NEAR(m.sfdr, t.dbc, 0.05) << "phase_inc " << std::hex << t.inc;
         if (t.inc == shown)
             hdl = power;
     }
-    // The measurement tells the two mirrors apart: ~i falls below the bound.
-    const std::vector<double> wrong = spectrum(model_tone(full_wave_not_i, shown));
-    const double not_i = sfdr(wrong, shown_bin);
-    std::printf("~i mirror, phase_inc 0x%08x: SFDR %.2f dBc\n", shown, not_i);
-    EXPECT_LT(not_i, 71.0);
+    EXPECT_EQ(mismatches, 0);
+
+    // The measurement tells the two mirrors apart: ~i falls below the worst exact tone.
+    const std::vector<double> wrong = power_spectrum(model_tone(full_wave_not_i, shown), false);
+    const Measurement not_i = measure(wrong, false);
+    std::printf("~i mirror, phase_inc 0x%08x: SFDR %.2f dBc\n", shown, not_i.sfdr);
+    EXPECT_LT(not_i.sfdr, 68.0);
 
     // The tone in dBc per bin, from the HDL and from the ~i model, for the spectrum picture.
     ASSERT_EQ(hdl.size(), wrong.size());
+    const int bin = shown >> 18;
     std::FILE *out = std::fopen("dds_spectrum.txt", "w");
     ASSERT_NE(out, nullptr);
     for (size_t k = 0; k < hdl.size(); k++)
-        std::fprintf(out, "%zu %.3f %.3f\n", k, 10 * std::log10(hdl[k] / hdl[shown_bin] + 1e-30),
-                     10 * std::log10(wrong[k] / wrong[shown_bin] + 1e-30));
+        std::fprintf(out, "%zu %.3f %.3f\n", k, 10 * std::log10(hdl[k] / hdl[bin] + 1e-30),
+                     10 * std::log10(wrong[k] / wrong[bin] + 1e-30));
     ASSERT_EQ(std::fclose(out), 0);
 }
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Vrom_pipe.h"
+#include "Vmodels.h"
 #include "sine_sample.h"
 #include "verilated.h"
 
@@ -15,7 +15,7 @@ namespace {
 class VerilatedRom : public ::testing::Test {
   protected:
     VerilatedContext context;
-    Vrom_pipe rom{&context};
+    Vmodels rom{&context};
 
     void TearDown() override {
         rom.final();

@@ -1,0 +1,171 @@
+// Quadrature numerically controlled oscillator on sine_rom: sine and cosine of a 32-bit phase,
+// corrected to first order between the table's points. Built from nco_mul.v beside it, the phase
+// accumulator examples/dds/dds_phase.v, and two instances of the generated sine_rom.
+//
+// The phase advances by phase_inc on every rising edge of clk: f_out = phase_inc * f_clk / 2^32,
+// and a phase_inc of 2^31 or more is a negative frequency. Its top 12 bits p pick a point of the
+// table as in dds (quarter q = p[11:10], index i = p[9:0], w[1024 - i] in quarters 1 and 3, the
+// peak 32767 at i = 0 there), for the sine at p and for the cosine at p + 1024. So one ROM reads
+// w[i] and the other w[1024 - i], and between them they hold both. The 20 bits below p are the
+// fraction d of a table step (2*pi/4096 radians) that the table leaves out; with S and C the words
+// at p and p + 1024:
+//
+//   sine   = S + d * (2*pi/4096) * C      (sin(a + e) ~ sin a + e cos a)
+//   cosine = C - d * (2*pi/4096) * S      (cos(a + e) ~ cos a - e sin a)
+//
+// each rounded once to the nearest whole number and held to -32767..32767. The correction is at
+// most 50.3 LSB; the second-order term left out is under 0.04 LSB. In integers: m = floor(d15 *
+// 25736 / 2^15) with d15 = phase[19:5] (25736 = 2*pi/4096 * 2^24, rounded), and
+// sine = floor((S * 2^24 + C * m + 2^23) / 2^24), cosine likewise with -S * m.
+//
+// Latency: 38 rising edges, for every phase_inc: the phase that the accumulator reaches at one
+// rising edge (counting phase_inc as sampled at that edge) is the sample after the 38th edge from
+// it. rst is synchronous and active high, and must be asserted once after power-up: at an edge
+// with rst high the phase becomes 0; valid is low from that edge until the samples of phase 0
+// come out, 38 edges after it, and high from then until the next reset; sine and cosine are 0
+// while valid is low.
+//
+// DSP = 0 (the default) builds the three products by shift and add, one short adder a stage, for
+// any fabric; DSP = 1 writes them as products, for DSP blocks (synth_ice40 -dsp: SB_MAC16). Both
+// give the same samples with the same latency.
+module nco #(
+    parameter DSP = 0
+) (
+    input wire clk,
+    input wire rst,
+    input wire [31:0] phase_inc,
+    output reg valid,
+    output reg signed [15:0] sine,
+    output reg signed [15:0] cosine
+);
+    // The phase, 3 edges late; its 5 lowest bits are below what the correction needs.
+    wire [11:0] p;
+    wire [14:0] d15;
+    wire [4:0] unused_phase_low;
+    dds_phase acc (
+        .clk(clk),
+        .rst(rst),
+        .phase_inc(phase_inc),
+        .phase({p, d15, unused_phase_low})
+    );
+
+    // m = d * 2*pi/4096 * 2^24, 16 edges after the phase.
+    wire signed [15:0] m, unused_m_a;
+    nco_mul #(
+        .WA (16),
+        .WB (15),
+        .DSP(DSP)
+    ) mul_m (
+        .clk(clk),
+        .a(16'sd25736),
+        .b(d15),
+        .p(m),
+        .a_out(unused_m_a)
+    );
+
+    // The two ROM addresses, i and 1024 - i (as ten bits, -i), and the flags for the choice.
+    reg [9:0] addr_i, addr_neg_i;
+    reg [1:0] q_a, q_c, q_d;
+    reg zero_a, zero_c, zero_d;
+    always @(posedge clk) begin
+        addr_i <= p[9:0];
+        addr_neg_i <= -p[9:0];
+        q_a <= p[11:10];
+        zero_a <= p[9:0] == 10'd0;
+        {q_c, zero_c} <= {q_a, zero_a};
+        {q_d, zero_d} <= {q_c, zero_c};
+    end
+    wire [15:0] word_i, word_neg_i;  // w[i] and w[1024 - i], one edge after the addresses
+    sine_rom rom_i (
+        .clk (clk),
+        .addr(addr_i),
+        .dout(word_i)
+    );
+    sine_rom rom_neg_i (
+        .clk (clk),
+        .addr(addr_neg_i),
+        .dout(word_neg_i)
+    );
+
+    // S at p and C at p + 1024: the magnitudes, then the signs. Quarter q + 1 of the cosine is odd
+    // when q is even, so each takes the word that the other does not. The cosine's correction is
+    // -S * m, so -S is what goes on.
+    reg [15:0] word_i_d, word_neg_i_d, mag_s, mag_c;
+    reg minus_s, minus_c;
+    reg signed [15:0] neg_s_f, c_f;
+    always @(posedge clk) begin
+        word_i_d <= word_i;
+        word_neg_i_d <= word_neg_i;
+        mag_s <= q_d[0] ? (zero_d ? 16'd32767 : word_neg_i_d) : word_i_d;
+        mag_c <= q_d[0] ? word_i_d : (zero_d ? 16'd32767 : word_neg_i_d);
+        minus_s <= q_d[1];
+        minus_c <= q_d[1] ^ q_d[0];
+        neg_s_f <= minus_s ? $signed(mag_s) : -$signed(mag_s);
+        c_f <= minus_c ? -$signed(mag_c) : $signed(mag_c);
+    end
+
+    // -S and C wait 11 edges for m, then go into the two products with it.
+    reg [16*2*11-1:0] sc_wait;
+    always @(posedge clk) sc_wait <= {sc_wait[16*2*10-1:0], neg_s_f, c_f};
+    wire signed [15:0] neg_s_m = sc_wait[16*2*11-1-:16], c_m = sc_wait[16*2*11-17-:16];
+
+    // floor(C * m / 2^15) with C, and floor(-S * m / 2^15) with -S, both 16 edges later.
+    wire signed [15:0] cm, neg_sm, c_out, neg_s_out;
+    nco_mul #(
+        .WA (16),
+        .WB (15),
+        .DSP(DSP)
+    ) mul_sine (
+        .clk(clk),
+        .a(c_m),
+        .b(m[14:0]),
+        .p(cm),
+        .a_out(c_out)
+    );
+    nco_mul #(
+        .WA (16),
+        .WB (15),
+        .DSP(DSP)
+    ) mul_cosine (
+        .clk(clk),
+        .a(neg_s_m),
+        .b(m[14:0]),
+        .p(neg_sm),
+        .a_out(neg_s_out)
+    );
+    wire unused_m_sign = m[15];
+
+    // Rounded once: floor((S * 2^9 + 2^8 + floor(C * m / 2^15)) / 2^9), which is
+    // floor((S * 2^24 + C * m + 2^23) / 2^24); the cosine likewise with C and -S. Then held to
+    // +-32767. The rounded sum can reach 32768 (a word's rounding and the correction added), so
+    // it keeps 17 bits. S * 2^9 + 2^8 takes a stage of its own, for the negation.
+    reg signed [25:0] sine_base, sine_sum, cosine_sum, cosine_sum_d;
+    reg signed [15:0] cm_d;
+    always @(posedge clk) begin
+        sine_base <= 26'sd256 - {neg_s_out[15], neg_s_out, 9'd0};
+        cm_d <= cm;
+        sine_sum <= sine_base + {{10{cm_d[15]}}, cm_d};
+        cosine_sum <= {c_out[15], c_out, 9'd256} + {{10{neg_sm[15]}}, neg_sm};
+        cosine_sum_d <= cosine_sum;
+    end
+    wire [8:0] unused_sine_low = sine_sum[8:0], unused_cosine_low = cosine_sum_d[8:0];
+    function signed [15:0] held(input signed [16:0] x);
+        held = x > 17'sd32767 ? 16'sd32767 : x < -17'sd32767 ? -16'sd32767 : x[15:0];
+    endfunction
+
+    // valid: the edges since the reset, up to the latency. The outputs are 0 until then.
+    reg [5:0] edges;
+    always @(posedge clk) begin
+        if (rst) begin
+            edges <= 6'd0;
+            valid <= 1'b0;
+            sine <= 16'sd0;
+            cosine <= 16'sd0;
+        end else begin
+            if (edges != 6'd37) edges <= edges + 6'd1;
+            valid <= edges == 6'd37;
+            sine <= edges == 6'd37 ? held(sine_sum[25:9]) : 16'sd0;
+            cosine <= edges == 6'd37 ? held(cosine_sum_d[25:9]) : 16'sd0;
+        end
+    end
+endmodule

@@ -1,0 +1,56 @@
+// p = floor(a * b / 2^WB), for a signed a and an unsigned b, WB + 1 edges after a and b; a_out
+// is a, WB + 1 edges late, in step with p. By default by shift and add: stage j adds a if bit j of
+// b is set and halves the sum, s_j+1 = floor((s_j + b_j * a) / 2), so each edge has one adder of
+// WA + 1 bits and the product runs at the speed of a short carry chain; the bits halved away are
+// those below 2^WB, which the floor drops anyway. With DSP = 1 it is written as one product, for
+// a DSP block: the inputs delayed, then one input register and one register on the product.
+module nco_mul #(
+    parameter WA = 16,
+    parameter WB = 15,
+    parameter DSP = 0
+) (
+    input wire clk,
+    input wire signed [WA-1:0] a,
+    input wire [WB-1:0] b,
+    output wire signed [WA-1:0] p,
+    output wire signed [WA-1:0] a_out
+);
+    // a, as it enters each stage: a_s[j] after j + 1 edges.
+    reg [WA*(WB+1)-1:0] a_s;
+    always @(posedge clk) a_s <= {a_s[WA*WB-1:0], a};
+    assign a_out = a_s[WA*(WB+1)-1-:WA];
+
+    if (DSP != 0) begin : product
+        reg [WB*WB-1:0] b_s;  // b, delayed as a
+        reg signed [WA+WB-1:0] ab;
+        always @(posedge clk) begin
+            b_s <= {b_s[WB*(WB-1)-1:0], b};
+            ab <= $signed(a_s[WA*WB-1-:WA]) * $signed({1'b0, b_s[WB*WB-1-:WB]});
+        end
+        assign p = ab[WA+WB-1-:WA];
+        wire [WB-1:0] unused_ab_low = ab[WB-1:0];
+    end else begin : shift_add
+        reg [WB*WB-1:0] b_s;  // b_s[j]: b shifted right by j, entering stage j
+        reg [WA*WB-1:0] s;  // s[j]: the sum after stage j
+        wire [(WA+1)*WB-1:0] sum;  // stage j's sum, before halving
+        wire [WB-1:0] unused_halved;
+        genvar j;
+        for (j = 0; j < WB; j = j + 1) begin : stage
+            wire [WA-1:0] s_in = j == 0 ? {WA{1'b0}} : s[WA*j-1-:WA];
+            wire [WA-1:0] a_j = a_s[WA*(j+1)-1-:WA];
+            assign sum[(WA+1)*(j+1)-1-:WA+1] = {s_in[WA-1], s_in} +
+                ({(WA+1){b_s[WB*j]}} & {a_j[WA-1], a_j});
+            assign unused_halved[j] = sum[(WA+1)*j];
+        end
+        integer k;
+        always @(posedge clk) begin
+            b_s[WB-1:0] <= b;
+            for (k = 0; k < WB; k = k + 1) begin
+                if (k > 0) b_s[WB*k+:WB] <= {1'b0, b_s[WB*(k-1)+1+:WB-1]};
+                s[WA*k+:WA] <= sum[(WA+1)*k+1+:WA];
+            end
+        end
+        assign p = s[WA*WB-1-:WA];
+        wire [WB-2:0] unused_b_last = b_s[WB*WB-1-:WB-1];
+    end
+endmodule

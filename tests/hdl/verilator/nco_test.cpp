@@ -1,0 +1,246 @@
+// Runs the Verilated quadrature NCO example, built both ways (shift and add, and DSP products), and
+// compares every sine and cosine sample, and valid, with the bit-exact C++ model across resets and
+// changes of phase_inc; checks them against a true sine and cosine, checks that the cosine is the
+// sine a quarter period on; then measures SFDR and SINAD with FFTW against the plain DDS and a
+// 16-bit rounded ideal sine. Writes nco_spectrum.txt (one non-coherent tone from the HDL, dds
+// beside nco) for docs/dds_spectrum.sh.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Vmodels.h"
+#include "verilated.h"
+#include "wave.h"
+
+namespace {
+
+const int latency = 38;
+const int points = 16384;
+const double two_pi = 6.283185307179586476925;
+
+struct Sample {
+    int sine, cosine;
+    int dds;
+};
+
+// The NCO clocked one rising edge at a time beside the model, as in the DDS test.
+class Nco : public ::testing::Test {
+  protected:
+    VerilatedContext context;
+    Vmodels nco{&context};
+    uint32_t acc = 0;
+    std::deque<uint32_t> phases; // the model's phase after each edge since the last reset
+    int mismatches = 0;
+    double worst_error = 0; // the largest distance from 32767 sin and cos of the true phase
+
+    void TearDown() override {
+        nco.final();
+    }
+
+    void mismatch(const char *what, int got, int want) {
+        if (++mismatches <= 10)
+            ADD_FAILURE() << what << " after " << phases.size() << " edges since the reset: " << got
+                          << ", expected " << want;
+    }
+
+    void check(const char *what, int got, int want) {
+        if (got != want)
+            mismatch(what, got, want);
+    }
+
+    Sample edge(bool rst, uint32_t inc) {
+        nco.clk = 0;
+        nco.eval();
+        nco.rst = rst;
+        nco.phase_inc = inc;
+        nco.eval();
+        nco.clk = 1;
+        nco.eval();
+        acc = rst ? 0 : acc + inc;
+        if (rst)
+            phases.clear();
+        phases.push_back(acc);
+        const Sample out{static_cast<int16_t>(nco.nco_sine), static_cast<int16_t>(nco.nco_cosine),
+                         static_cast<int16_t>(nco.dds_sample)};
+        const bool ready = phases.size() > latency;
+        Quadrature want{0, 0};
+        if (ready) {
+            want = nco_sample(phases.front());
+            const double angle = two_pi * phases.front() / 4294967296.0;
+            worst_error = std::max({worst_error, std::abs(out.sine - 32767 * std::sin(angle)),
+                                    std::abs(out.cosine - 32767 * std::cos(angle))});
+            phases.pop_front();
+        }
+        check("valid", nco.nco_valid, ready);
+        check("sine", out.sine, want.sine);
+        check("cosine", out.cosine, want.cosine);
+        // The DSP build gives the same samples.
+        check("valid (DSP)", nco.dsp_valid, nco.nco_valid);
+        check("sine (DSP)", static_cast<int16_t>(nco.dsp_sine), out.sine);
+        check("cosine (DSP)", static_cast<int16_t>(nco.dsp_cosine), out.cosine);
+        return out;
+    }
+
+    // Resets, then returns `points` samples of the tone, beginning with phase 0.
+    std::vector<Sample> tone(uint32_t inc) {
+        edge(true, inc);
+        for (int n = 0; n < latency - 1; n++)
+            edge(false, inc);
+        std::vector<Sample> out;
+        while (out.size() < points)
+            out.push_back(edge(false, inc));
+        return out;
+    }
+};
+
+std::vector<double> sines(const std::vector<Sample> &s) {
+    std::vector<double> x;
+    for (const Sample &v : s)
+        x.push_back(v.sine);
+    return x;
+}
+
+std::vector<double> cosines(const std::vector<Sample> &s) {
+    std::vector<double> x;
+    for (const Sample &v : s)
+        x.push_back(v.cosine);
+    return x;
+}
+
+TEST_F(Nco, EverySampleMatchesModel) {
+    const uint32_t words[] = {0u,          0x80000000u, 0xFFFC0000u, 0x12345679u,
+                              0x00040000u, 0x40000000u, 0xFFFFFFFFu, 0xB6DB6DB7u};
+    for (uint32_t inc : words) {
+        const std::vector<Sample> out = tone(inc);
+        EXPECT_EQ(mismatches, 0) << "phase_inc " << std::hex << inc;
+        mismatches = 0;
+        EXPECT_EQ(out[0].sine, 0) << std::hex << inc;
+        EXPECT_EQ(out[0].cosine, 32767) << std::hex << inc;
+    }
+    EXPECT_LE(worst_error, 1.5);
+}
+
+TEST_F(Nco, ResetValidAndLatencyAcrossChanges) {
+    std::srand(20261221);
+    edge(true, 0);
+    int resets = 0;
+    for (int n = 0; n < 20000; n++) {
+        const bool rst = std::rand() % 300 == 0 || (n % 2000 == 1000) || (n % 2000 == 1003);
+        resets += rst;
+        edge(rst, (static_cast<uint32_t>(std::rand()) << 16) ^ std::rand());
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(resets, 40);
+    EXPECT_LE(worst_error, 1.5);
+}
+
+TEST_F(Nco, CosineIsTheSineAQuarterOn) {
+    // Steered through random phases, each followed by the same phase plus 2^30: the cosine at
+    // the first is the sine at the second, bit for bit, in the HDL.
+    std::srand(20261222);
+    edge(true, 0);
+    std::vector<uint32_t> targets;
+    for (int n = 0; n < 4000; n++) {
+        const uint32_t p = (static_cast<uint32_t>(std::rand()) << 16) ^ std::rand();
+        targets.push_back(p);
+        targets.push_back(p + 0x40000000u);
+    }
+    std::vector<Sample> out;
+    for (uint32_t t : targets)
+        out.push_back(edge(false, t - acc));
+    for (int n = 0; n < latency; n++)
+        out.push_back(edge(false, 0));
+    int differ = 0;
+    for (size_t k = 0; k + 1 < targets.size(); k += 2)
+        differ += out[k + latency].cosine != out[k + 1 + latency].sine;
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(mismatches, 0);
+
+    // And over the model, for phases a small odd step apart across the whole circle.
+    int model_differ = 0;
+    double worst = 0;
+    for (uint32_t p = 0x9E3779B9u, n = 0; n < (1u << 22); n++, p += 1023u) {
+        const Quadrature a = nco_sample(p), b = nco_sample(p + 0x40000000u);
+        model_differ += a.cosine != b.sine;
+        const double angle = two_pi * p / 4294967296.0;
+        worst = std::max({worst, std::abs(a.sine - 32767 * std::sin(angle)),
+                          std::abs(a.cosine - 32767 * std::cos(angle))});
+    }
+    EXPECT_EQ(model_differ, 0);
+    std::printf("worst distance from 32767 sin and cos: %.3f LSB over 2^22 phases\n", worst);
+    EXPECT_LE(worst, 1.5);
+}
+
+// A 16-bit ideal: 32767 sin, rounded to the nearest whole number.
+std::vector<double> ideal_tone(uint32_t inc) {
+    std::vector<double> x;
+    for (uint32_t n = 0, acc = 0; n < points; n++, acc += inc)
+        x.push_back(std::round(32767 * std::sin(two_pi * acc / 4294967296.0)));
+    return x;
+}
+
+TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
+    // Odd multiples of 2^18 and 2^19 (coherent), non-coherent tones through the Kaiser window,
+    // negative frequencies; and 0xB6DB6DB7, about -2/7 of f_clk, whose dropped phase bits repeat
+    // with a short period, so that even an ideal first-order correction leaves about 95 dBc.
+    struct Tone {
+        uint32_t inc;
+        bool windowed;
+        double min_dbc;
+    };
+    const Tone tones[] = {{0x00040000u, false, 97}, {0x00340000u, false, 97},
+                          {0x00080000u, false, 97}, {0x00180000u, false, 97},
+                          {0xFFF40000u, false, 97}, {0x12345679u, true, 97},
+                          {0x0ABCDEF1u, true, 97},  {0x2468ACE1u, true, 97},
+                          {0xF0F0F0F1u, true, 97},  {0xB6DB6DB7u, true, 94}};
+    const uint32_t shown = 0x12345679u; // the tone in the spectrum picture
+    double worst_sfdr = 1e9, worst_sinad = 1e9, worst_dds = 0;
+    double ideal_sfdr = 1e9, ideal_sinad = 1e9;
+    for (const Tone &t : tones) {
+        const std::vector<Sample> out = tone(t.inc);
+        const Measurement s = measure(power_spectrum(sines(out), t.windowed), t.windowed);
+        const Measurement c = measure(power_spectrum(cosines(out), t.windowed), t.windowed);
+        std::vector<double> dds;
+        for (const Sample &v : out)
+            dds.push_back(v.dds);
+        // The DDS's samples run 29 edges ahead of the NCO's; its tone is the same.
+        const Measurement d = measure(power_spectrum(dds, t.windowed), t.windowed);
+        const Measurement i = measure(power_spectrum(ideal_tone(t.inc), t.windowed), t.windowed);
+        std::printf("phase_inc 0x%08x%s: sine %.2f dBc %.2f dB, cosine %.2f dBc %.2f dB; "
+                    "dds %.2f dBc %.2f dB; ideal %.2f dBc %.2f dB\n",
+                    t.inc, t.windowed ? " (Kaiser)" : "", s.sfdr, s.sinad, c.sfdr, c.sinad, d.sfdr,
+                    d.sinad, i.sfdr, i.sinad);
+        EXPECT_GE(std::min(s.sfdr, c.sfdr), t.min_dbc) << "phase_inc " << std::hex << t.inc;
+        EXPECT_GE(std::min(s.sinad, c.sinad), 93.5) << "phase_inc " << std::hex << t.inc;
+        EXPECT_LT(d.sfdr, 72.5) << "dds, phase_inc " << std::hex << t.inc;
+        if (t.min_dbc >= 97) {
+            worst_sfdr = std::min({worst_sfdr, s.sfdr, c.sfdr});
+            ideal_sfdr = std::min(ideal_sfdr, i.sfdr);
+        }
+        worst_sinad = std::min({worst_sinad, s.sinad, c.sinad});
+        ideal_sinad = std::min(ideal_sinad, i.sinad);
+        worst_dds = std::max(worst_dds, d.sfdr);
+        if (t.inc == shown) {
+            const std::vector<double> n = power_spectrum(sines(out), true);
+            const std::vector<double> p = power_spectrum(dds, true);
+            std::FILE *f = std::fopen("nco_spectrum.txt", "w");
+            ASSERT_NE(f, nullptr);
+            for (size_t k = 0; k < n.size(); k++)
+                std::fprintf(f, "%zu %.3f %.3f\n", k, 10 * std::log10(p[k] / p[d.tone_bin] + 1e-30),
+                             10 * std::log10(n[k] / n[s.tone_bin] + 1e-30));
+            ASSERT_EQ(std::fclose(f), 0);
+        }
+    }
+    std::printf("worst over the tones but 0xB6DB6DB7: nco %.2f dBc, ideal %.2f dBc; worst SINAD: "
+                "nco %.2f dB, ideal %.2f dB; best dds %.2f dBc\n",
+                worst_sfdr, ideal_sfdr, worst_sinad, ideal_sinad, worst_dds);
+    EXPECT_EQ(mismatches, 0);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "wave.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fftw3.h>
+
+#include "sine_sample.h"
+
+int full_wave(unsigned p) {
+    const unsigned q = (p >> 10) & 3, i = p & 1023;
+    const int v = (q & 1) ? (i == 0 ? 32767 : sine_sample(1024 - i)) : sine_sample(i);
+    return (q & 2) ? -v : v;
+}
+
+int full_wave_not_i(unsigned p) {
+    const unsigned q = (p >> 10) & 3, i = p & 1023;
+    const int v = (q & 1) ? sine_sample(1023 - i) : sine_sample(i);
+    return (q & 2) ? -v : v;
+}
+
+namespace {
+
+// floor(x / 2^n) for any sign.
+int64_t floor_shift(int64_t x, int n) {
+    const int64_t d = int64_t{1} << n;
+    return x >= 0 ? x / d : -((-x + d - 1) / d);
+}
+
+int held(int64_t x) {
+    return static_cast<int>(std::clamp<int64_t>(x, -32767, 32767));
+}
+
+} // namespace
+
+Quadrature nco_sample(uint32_t phase) {
+    const unsigned p = phase >> 20;
+    const int64_t d15 = (phase >> 5) & 0x7FFF;
+    const int64_t m = (d15 * 25736) >> 15; // the fraction of a step, times 2*pi/4096 * 2^24
+    const int64_t s = full_wave(p), c = full_wave(p + 1024);
+    const int64_t half = int64_t{1} << 23;
+    return {held(floor_shift(s * (int64_t{1} << 24) + c * m + half, 24)),
+            held(floor_shift(c * (int64_t{1} << 24) - s * m + half, 24))};
+}
+
+std::vector<double> power_spectrum(std::vector<double> x, bool windowed) {
+    const int n = static_cast<int>(x.size());
+    if (windowed) {
+        const double beta = 20;
+        for (int k = 0; k < n; k++) {
+            const double r = 2.0 * k / (n - 1) - 1;
+            x[k] *=
+                std::cyl_bessel_i(0.0, beta * std::sqrt(1 - r * r)) / std::cyl_bessel_i(0.0, beta);
+        }
+    }
+    std::vector<fftw_complex> bins(n / 2 + 1);
+    fftw_plan plan = fftw_plan_dft_r2c_1d(n, x.data(), bins.data(), FFTW_ESTIMATE);
+    fftw_execute(plan);
+    fftw_destroy_plan(plan);
+    std::vector<double> power;
+    for (const fftw_complex &b : bins)
+        power.push_back(b[0] * b[0] + b[1] * b[1]);
+    return power;
+}
+
+Measurement measure(const std::vector<double> &power, bool windowed) {
+    const int bins = static_cast<int>(power.size()), lobe = windowed ? 8 : 0;
+    const int tone =
+        static_cast<int>(std::max_element(power.begin() + 1, power.end()) - power.begin());
+    auto in_tone = [&](int k) { return std::abs(k - tone) <= lobe; };
+    double signal = 0, total = 0, spur = 0;
+    for (int k = 0; k < bins; k++) {
+        total += power[k];
+        if (in_tone(k)) {
+            signal += power[k];
+            continue;
+        }
+        double p = 0;
+        for (int j = std::max(0, k - lobe); j <= std::min(bins - 1, k + lobe); j++)
+            if (!in_tone(j))
+                p += power[j];
+        spur = std::max(spur, p);
+    }
+    return {10 * std::log10(signal / spur), 10 * std::log10(signal / (total - signal)), tone};
+}

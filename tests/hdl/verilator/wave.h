@@ -1,0 +1,29 @@
+// What the Verilated DDS and NCO tests compare with and measure: the full-wave table, the NCO's
+// arithmetic as a bit-exact model, and the spurious-free dynamic range and SINAD of a spectrum.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The sample at phase index p (0..4095): the stored quarter, mirrored and negated.
+int full_wave(unsigned p);
+// The common mistake: mirroring with ~i (1023 - i), one point off.
+int full_wave_not_i(unsigned p);
+
+// The NCO's sine and cosine at a 32-bit phase, corrected to first order, as nco.v computes them.
+struct Quadrature {
+    int sine, cosine;
+};
+Quadrature nco_sample(uint32_t phase);
+
+// The power spectrum (bins 0..N/2) of a real signal, with a Kaiser window (beta 20) or none.
+std::vector<double> power_spectrum(std::vector<double> x, bool windowed);
+
+// The tone is the largest bin. SFDR: its power against the largest spur's, in dBc; SINAD: its
+// power against all the rest, in dB. With the window, a tone or a spur is the power of its main
+// lobe (the bin and the 8 on each side), so that neither depends on where it falls between bins.
+struct Measurement {
+    double sfdr, sinad;
+    int tone_bin;
+};
+Measurement measure(const std::vector<double> &power, bool windowed);
