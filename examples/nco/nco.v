@@ -90,18 +90,22 @@ module nco #(
     // S at p and C at p + 1024: the magnitudes, then the signs. Quarter q + 1 of the cosine is odd
     // when q is even, so each takes the word that the other does not. The cosine's correction is
     // -S * m, so -S is what goes on.
-    reg [15:0] word_i_d, word_neg_i_d, mag_s, mag_c;
-    reg minus_s, minus_c;
+    // Negation is two's complement in two steps: invert in stage e, add one in stage f.
+    reg [15:0] word_i_d, word_neg_i_d, ones_neg_s, ones_c;
+    reg one_neg_s, one_c;
     reg signed [15:0] neg_s_f, c_f;
+    wire [15:0] mag_s = q_d[0] ? (zero_d ? 16'd32767 : word_neg_i_d) : word_i_d;
+    wire [15:0] mag_c = q_d[0] ? word_i_d : (zero_d ? 16'd32767 : word_neg_i_d);
+    wire minus_s = q_d[1], minus_c = q_d[1] ^ q_d[0];
     always @(posedge clk) begin
         word_i_d <= word_i;
         word_neg_i_d <= word_neg_i;
-        mag_s <= q_d[0] ? (zero_d ? 16'd32767 : word_neg_i_d) : word_i_d;
-        mag_c <= q_d[0] ? word_i_d : (zero_d ? 16'd32767 : word_neg_i_d);
-        minus_s <= q_d[1];
-        minus_c <= q_d[1] ^ q_d[0];
-        neg_s_f <= minus_s ? $signed(mag_s) : -$signed(mag_s);
-        c_f <= minus_c ? -$signed(mag_c) : $signed(mag_c);
+        ones_neg_s <= mag_s ^ {16{!minus_s}};
+        one_neg_s <= !minus_s;
+        ones_c <= mag_c ^ {16{minus_c}};
+        one_c <= minus_c;
+        neg_s_f <= ones_neg_s + {15'd0, one_neg_s};
+        c_f <= ones_c + {15'd0, one_c};
     end
 
     // -S and C wait 11 edges for m, then go into the two products with it.
@@ -149,23 +153,30 @@ module nco #(
         cosine_sum_d <= cosine_sum;
     end
     wire [8:0] unused_sine_low = sine_sum[8:0], unused_cosine_low = cosine_sum_d[8:0];
-    function signed [15:0] held(input signed [16:0] x);
-        held = x > 17'sd32767 ? 16'sd32767 : x < -17'sd32767 ? -16'sd32767 : x[15:0];
+    // x held to +-32767. x lies in -32768..32768, so the two cases to catch are x[16:15] = 01
+    // (32768) and x = -32768; no comparison of the whole of x is needed.
+    function signed [15:0] held(input [16:0] x);
+        if (!x[16] && x[15]) held = 16'sd32767;
+        else if (x[16] && x[15] && x[14:0] == 15'd0) held = -16'sd32767;
+        else held = x[15:0];
     endfunction
 
-    // valid: the edges since the reset, up to the latency. The outputs are 0 until then.
+    // valid: the edges since the reset, up to the latency; ready one edge ahead of it, so that
+    // what clears the outputs comes straight from a register. The outputs are 0 until then.
     reg [5:0] edges;
+    reg ready;
     always @(posedge clk) begin
         if (rst) begin
             edges <= 6'd0;
-            valid <= 1'b0;
+            {ready, valid} <= 2'b00;
             sine <= 16'sd0;
             cosine <= 16'sd0;
         end else begin
-            if (edges != 6'd37) edges <= edges + 6'd1;
-            valid <= edges == 6'd37;
-            sine <= edges == 6'd37 ? held(sine_sum[25:9]) : 16'sd0;
-            cosine <= edges == 6'd37 ? held(cosine_sum_d[25:9]) : 16'sd0;
+            if (edges != 6'd36) edges <= edges + 6'd1;
+            ready <= ready || edges == 6'd36;
+            valid <= ready;
+            sine <= held(sine_sum[25:9]) & {16{ready}};
+            cosine <= held(cosine_sum_d[25:9]) & {16{ready}};
         end
     end
 endmodule
