@@ -12,10 +12,19 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 "$repo/build/sine_rom_gen"
 
-# The netlists, each read in the order given.
-yosys -q -p "read_verilog sine_rom.v $hdl/sine_rom_reg.v; synth_ice40 -top sine_rom_reg -json rom_reg.json"
-yosys -q -p "read_verilog sine_rom.v $repo/examples/dds/dds.v; synth_ice40 -top dds -json dds.json"
-yosys -q -p "read_verilog $repo/examples/dds/dds.v sine_rom.v; synth_ice40 -top dds -json dds_rev.json"
+# The netlists, each read in the order given; the UP5K ones in their pin wrappers.
+dds="$repo/examples/dds/dds_phase.v $repo/examples/dds/dds.v"
+nco="$repo/examples/nco/nco_mul.v $repo/examples/nco/nco.v"
+synth() {
+    yosys -q -p "read_verilog $1; synth_ice40 $2 -json $3" || exit 1
+}
+synth "sine_rom.v $hdl/sine_rom_reg.v" "-top sine_rom_reg" rom_reg.json &
+synth "sine_rom.v $dds" "-top dds" dds.json &
+synth "$dds sine_rom.v" "-top dds" dds_rev.json &
+synth "sine_rom.v $dds $hdl/up5k_pins.v" "-top dds_up5k" dds_up5k.json &
+synth "sine_rom.v $dds $nco" "-top nco" nco.json &
+synth "sine_rom.v $dds $nco $hdl/up5k_pins.v" "-dsp -top nco_up5k" nco_up5k.json &
+wait
 
 # run NAME JSON FLAGS...: one place and route a seed, in parallel; the figures go to NAME.mhz.
 run() {
@@ -32,7 +41,7 @@ run() {
 }
 # report TEXT NAME: the figures in seed order, then the range and the median.
 report() {
-    printf '%-48s %s\n' "$1" "$(sort -n "$2.mhz" | awk -v all="$(tr '\n' ' ' <"$2.mhz")" \
+    printf '%-50s %s\n' "$1" "$(sort -n "$2.mhz" | awk -v all="$(tr '\n' ' ' <"$2.mhz")" \
         '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
            printf "%.1f-%.1f MHz, median %.1f (seeds in order: %s)", v[1], v[NR], m, all }')"
 }
@@ -42,9 +51,15 @@ run rom_up5k rom_reg.json --up5k --package sg48 --pcf "$hdl/up5k-sg48.pcf"
 run rom_hx8k_free rom_reg.json --hx8k --package ct256
 run dds_hx8k dds.json --hx8k --package ct256
 run dds_rev_hx8k dds_rev.json --hx8k --package ct256
+run dds_up5k dds_up5k.json --up5k --package sg48
+run nco_hx8k nco.json --hx8k --package ct256
+run nco_up5k nco_up5k.json --up5k --package sg48
 echo "nextpnr-ice40, seeds $seeds"
 report "sine_rom_reg, HX8K-CT256, tests/hdl pins" rom_hx8k
 report "sine_rom_reg, UP5K-SG48, tests/hdl pins" rom_up5k
 report "sine_rom_reg, HX8K-CT256, pins placed by nextpnr" rom_hx8k_free
 report "dds, HX8K-CT256, pins placed by nextpnr" dds_hx8k
 report "dds, the same, dds.v read before sine_rom.v" dds_rev_hx8k
+report "dds_up5k (pin wrapper), UP5K-SG48" dds_up5k
+report "nco, HX8K-CT256, pins placed by nextpnr" nco_hx8k
+report "nco_up5k (pin wrapper, SB_MAC16), UP5K-SG48" nco_up5k

@@ -88,17 +88,20 @@ module dds (
         end
     end
 
-    // valid: the edges since the reset, up to the latency. The last stage is 0 until then.
-    reg [3:0] edges;
+    // valid: the edges since the reset, up to the latency; ready one edge ahead of it, so that
+    // what clears the output comes straight from a register. The last stage is 0 until then.
+    reg [2:0] edges;
+    reg ready;
     always @(posedge clk) begin
         if (rst) begin
-            edges <= 4'd0;
-            valid <= 1'b0;
+            edges <= 3'd0;
+            {ready, valid} <= 2'b00;
             sample <= 16'sd0;
         end else begin
-            if (edges != 4'd8) edges <= edges + 4'd1;
-            valid <= edges == 4'd8;
-            sample <= edges == 4'd8 ? $signed(ones_e + {15'd0, minus_e}) : 16'sd0;
+            if (edges != 3'd7) edges <= edges + 3'd1;
+            ready <= ready || edges == 3'd7;
+            valid <= ready;
+            sample <= $signed(ones_e + {15'd0, minus_e}) & {16{ready}};
         end
     end
 endmodule

@@ -194,6 +194,34 @@ dds_fmax)
         "ratio $(echo "$dds_mhz $rom_mhz" | awk '{ printf "%.2f", $1 / $2 }')"
     at_least "$dds_mhz" 150 && echo "PASS: dds reaches 150 MHz" || { echo "FAIL: dds below 150 MHz"; exit 1; }
     ;;
+nco_ice40)
+    need yosys
+    # The two ROMs inside the NCO map to block RAM, and nothing else does.
+    yosys -q -l nco_ice40.log -p "read_verilog $rom $phase_v $mul_v $nco_v; synth_ice40 -top nco -json nco.json;
+        tee -o nco_ice40.stat stat; select -assert-count 8 t:SB_RAM40_4K" && grep -E 'cells|SB_' nco_ice40.stat
+    ;;
+nco_fmax)
+    need nextpnr-ice40
+    # The NCO netlist from nco_ice40 on an HX8K-CT256, pins placed by nextpnr: 150 MHz or more.
+    device hx8k
+    mhz=$(fmax nco.json nco.pnr.log $flags) || { echo "FAIL: nextpnr-ice40"; exit 1; }
+    grep -E 'ICESTORM_(LC|RAM): +[0-9]+/' nco.pnr.log
+    echo "nco, HX8K-CT256, seed 1: $mhz MHz"
+    at_least "$mhz" 150 && echo "PASS: nco reaches 150 MHz" || { echo "FAIL: nco below 150 MHz"; exit 1; }
+    ;;
+nco_up5k)
+    need yosys nextpnr-ice40
+    # The NCO with its products in SB_MAC16 blocks, in the pin wrapper an UP5K-SG48 can take:
+    # 70 MHz or more.
+    yosys -q -l nco_up5k.log -p "read_verilog $rom $phase_v $mul_v $nco_v $here/up5k_pins.v;
+        synth_ice40 -dsp -top nco_up5k -json nco_up5k.json; tee -o nco_up5k.stat stat;
+        select -assert-count 3 t:SB_MAC16; select -assert-count 8 t:SB_RAM40_4K" &&
+        grep -E 'SB_(MAC16|RAM40_4K)' nco_up5k.stat || exit 1
+    device up5k
+    mhz=$(fmax nco_up5k.json nco_up5k.pnr.log $flags) || { echo "FAIL: nextpnr-ice40"; exit 1; }
+    echo "nco_up5k, UP5K-SG48, seed 1: $mhz MHz"
+    at_least "$mhz" 70 && echo "PASS: nco on the UP5K reaches 70 MHz" || { echo "FAIL: below 70 MHz"; exit 1; }
+    ;;
 *)
     echo "unknown step: $step"
     exit 2

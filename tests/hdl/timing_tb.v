@@ -51,20 +51,21 @@ module dds_timing_tb;
     reg clk = 1'b0;
     reg rst = 1'b0;
     reg [31:0] phase_inc = 32'h10000000;
+    wire valid;
     wire signed [15:0] sample;
     integer n;
 
-    dds dut (.clk(clk), .rst(rst), .phase_inc(phase_inc), .sample(sample));
+    dds dut (.clk(clk), .rst(rst), .phase_inc(phase_inc), .valid(valid), .sample(sample));
 
     initial begin
-        $display("clk:clock rst:bit phase_inc:data sample:data");
+        $display("clk:clock rst:bit phase_inc:data valid:bit sample:data");
         for (n = 0; n < 16; n = n + 1) begin
             rst = n == 1;
-            #2.5 $display("0 %b 0x%h %0d", rst, phase_inc, sample);
+            #2.5 $display("0 %b 0x%h %b %0d", rst, phase_inc, valid, sample);
             #2.5 clk = 1'b1;
-            #2.5 $display("1 %b 0x%h %0d", rst, phase_inc, sample);
+            #2.5 $display("1 %b 0x%h %b %0d", rst, phase_inc, valid, sample);
             #2.5 clk = 1'b0;
         end
-        #2.5 $display("0 %b 0x%h %0d", rst, phase_inc, sample);
+        #2.5 $display("0 %b 0x%h %b %0d", rst, phase_inc, valid, sample);
     end
 endmodule

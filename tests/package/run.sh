@@ -84,7 +84,8 @@ deb)
     doc=/usr/share/doc/sine-rom-gen
     for path in /usr/bin/sine_rom_gen /usr/share/man/man1/sine_rom_gen.1.gz $doc/copyright \
         $doc/changelog.gz $doc/README.md $doc/dds.md $doc/fpga.md $doc/verification.md \
-        $doc/building.md $doc/benchmark.md $doc/rom_timing.svg $doc/examples/dds/dds.v; do
+        $doc/building.md $doc/benchmark.md $doc/rom_timing.svg $doc/examples/dds/dds.v \
+        $doc/examples/dds/dds_phase.v $doc/examples/nco/nco.v $doc/examples/nco/nco_mul.v; do
         grep -qx "$path" "$work/contents" || fail "no $path in the package"
     done
     depends=$(dpkg-deb -f "$deb" Depends)
@@ -96,9 +97,12 @@ deb)
     mkdir "$work/run"
     (cd "$work/run" && "$work/root/usr/bin/sine_rom_gen") && cmp "$ref" "$work/run/sine_rom.v" ||
         fail "the packaged program writes another file"
-    # The packaged example on the packaged program's file, as a user would first try it.
-    verilator --lint-only -Wall --top-module dds "$work/run/sine_rom.v" "$work/root$doc/examples/dds/dds.v" ||
+    # The packaged examples on the packaged program's file, as a user would first try them.
+    ex=$work/root$doc/examples
+    verilator --lint-only -Wall --top-module dds "$work/run/sine_rom.v" "$ex/dds/dds_phase.v" "$ex/dds/dds.v" ||
         fail "the packaged dds.v does not lint clean"
+    verilator --lint-only -Wall --top-module nco "$work/run/sine_rom.v" "$ex/dds/dds_phase.v" \
+        "$ex/nco/nco_mul.v" "$ex/nco/nco.v" || fail "the packaged nco.v does not lint clean"
     lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
     # Hardened as Debian builds its own packages, and no tag about it or the binary at any level.
     lintian -I -E "$deb" 2>&1 | grep -v 'root privileges' >"$work/lintian.txt"
