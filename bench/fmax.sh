@@ -22,7 +22,7 @@ synth "sine_rom.v $hdl/sine_rom_reg.v" "-top sine_rom_reg" rom_reg.json &
 synth "sine_rom.v $dds" "-top dds" dds.json &
 synth "$dds sine_rom.v" "-top dds" dds_rev.json &
 synth "sine_rom.v $dds $hdl/up5k_pins.v" "-top dds_up5k" dds_up5k.json &
-synth "sine_rom.v $dds $nco" "-top nco" nco.json &
+synth "sine_rom.v $repo/examples/dds/dds_phase.v $nco" "-top nco" nco.json &
 synth "sine_rom.v $dds $nco $hdl/up5k_pins.v" "-dsp -top nco_up5k" nco_up5k.json &
 wait
 

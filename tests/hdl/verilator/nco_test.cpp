@@ -185,20 +185,37 @@ std::vector<double> ideal_tone(uint32_t inc) {
     return x;
 }
 
+// First-order correction in real arithmetic, the output rounded to the nearest whole number: from
+// the exact sine and cosine at the table's point, or from the table's own words.
+std::vector<double> first_order_tone(uint32_t inc, bool words) {
+    std::vector<double> x;
+    for (uint32_t n = 0, acc = 0; n < points; n++, acc += inc) {
+        const unsigned p = acc >> 20;
+        const double a = two_pi * p / 4096.0, e = two_pi * (acc & 0xFFFFF) / 4294967296.0;
+        const double s = words ? full_wave(p) : 32767 * std::sin(a);
+        const double c = words ? full_wave(p + 1024) : 32767 * std::cos(a);
+        x.push_back(std::round(s + e * c));
+    }
+    return x;
+}
+
 TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
     // Odd multiples of 2^18 and 2^19 (coherent), non-coherent tones through the Kaiser window,
     // negative frequencies; and 0xB6DB6DB7, about -2/7 of f_clk, whose dropped phase bits repeat
     // with a short period, so that even an ideal first-order correction leaves about 95 dBc.
+    // min_dbc is the bound; sfdr and sinad, the worse of sine and cosine, are the figures the docs
+    // quote, held here to 0.05 dB.
     struct Tone {
         uint32_t inc;
         bool windowed;
-        double min_dbc;
+        double min_dbc, sfdr, sinad;
     };
-    const Tone tones[] = {{0x00040000u, false, 97}, {0x00340000u, false, 97},
-                          {0x00080000u, false, 97}, {0x00180000u, false, 97},
-                          {0xFFF40000u, false, 97}, {0x12345679u, true, 97},
-                          {0x0ABCDEF1u, true, 97},  {0x2468ACE1u, true, 97},
-                          {0xF0F0F0F1u, true, 97},  {0xB6DB6DB7u, true, 94}};
+    const Tone tones[] = {
+        {0x00040000u, false, 97, 115.40, 95.42}, {0x00340000u, false, 97, 115.40, 95.42},
+        {0x00080000u, false, 97, 115.94, 96.22}, {0x00180000u, false, 97, 115.94, 96.22},
+        {0xFFF40000u, false, 97, 115.40, 95.42}, {0x12345679u, true, 97, 107.28, 94.81},
+        {0x0ABCDEF1u, true, 97, 114.45, 94.88},  {0x2468ACE1u, true, 97, 110.16, 94.78},
+        {0xF0F0F0F1u, true, 97, 101.64, 96.49},  {0xB6DB6DB7u, true, 94, 96.85, 94.83}};
     const uint32_t shown = 0x12345679u; // the tone in the spectrum picture
     double worst_sfdr = 1e9, worst_sinad = 1e9, worst_dds = 0;
     double ideal_sfdr = 1e9, ideal_sinad = 1e9;
@@ -212,11 +229,18 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
         // The DDS's samples run 29 edges ahead of the NCO's; its tone is the same.
         const Measurement d = measure(power_spectrum(dds, t.windowed), t.windowed);
         const Measurement i = measure(power_spectrum(ideal_tone(t.inc), t.windowed), t.windowed);
+        const Measurement f =
+            measure(power_spectrum(first_order_tone(t.inc, false), t.windowed), t.windowed);
+        const Measurement w =
+            measure(power_spectrum(first_order_tone(t.inc, true), t.windowed), t.windowed);
         std::printf("phase_inc 0x%08x%s: sine %.2f dBc %.2f dB, cosine %.2f dBc %.2f dB; "
-                    "dds %.2f dBc %.2f dB; ideal %.2f dBc %.2f dB\n",
+                    "dds %.2f dBc %.2f dB; ideal %.2f dBc %.2f dB; first order, exact %.2f dBc, on "
+                    "the words %.2f dBc\n",
                     t.inc, t.windowed ? " (Kaiser)" : "", s.sfdr, s.sinad, c.sfdr, c.sinad, d.sfdr,
-                    d.sinad, i.sfdr, i.sinad);
+                    d.sinad, i.sfdr, i.sinad, f.sfdr, w.sfdr);
         EXPECT_GE(std::min(s.sfdr, c.sfdr), t.min_dbc) << "phase_inc " << std::hex << t.inc;
+        EXPECT_NEAR(std::min(s.sfdr, c.sfdr), t.sfdr, 0.05) << "phase_inc " << std::hex << t.inc;
+        EXPECT_NEAR(std::min(s.sinad, c.sinad), t.sinad, 0.05) << "phase_inc " << std::hex << t.inc;
         EXPECT_GE(std::min(s.sinad, c.sinad), 93.5) << "phase_inc " << std::hex << t.inc;
         EXPECT_LT(d.sfdr, 72.5) << "dds, phase_inc " << std::hex << t.inc;
         if (t.min_dbc >= 97) {
