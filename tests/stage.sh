@@ -1,11 +1,13 @@
 #!/bin/sh
-# Builds one of the further presets and runs its tests, where its tools are present:
-#   stage.sh sanitize JOBS   clang++ with AddressSanitizer and UndefinedBehaviorSanitizer
-#   stage.sh windows JOBS    the MinGW-w64 cross build, tested under Wine
-# Otherwise it reports the stage skipped and exits 0, or fails where every test must run (CI).
+# Builds one of the further presets and runs its tests, where its tools are present; run from the
+# release build's tests (stage.sanitize, stage.windows), so that it overlaps with them:
+#   stage.sh sanitize [JOBS]   clang++ with AddressSanitizer and UndefinedBehaviorSanitizer
+#   stage.sh windows [JOBS]    the MinGW-w64 cross build, tested under Wine
+# Otherwise it reports the stage skipped (77), or fails where every test must run (CI).
 stage=$1
-jobs=${2:-2}
+jobs=${2:-${SINE_ROM_JOBS:-$(nproc 2>/dev/null || echo 2)}}
 . "$(dirname "$0")/common.sh"
+cd "$tests_dir/.." || exit 1
 
 check() {
     case $stage in
@@ -18,17 +20,11 @@ check() {
         status=$?
         rm -rf "$work"
         [ "$status" -eq 0 ] || missing "clang's sanitizer run-time (-fsanitize=address,undefined)" \
-            "$(sh "$tests_dir/tools.sh" --package asan-runtime)" "the sanitize stage"
+            "$(sh "$tests_dir/tools.sh" --package asan-runtime)"
         ;;
     windows) need x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-gcc-posix wine ;;
     *) echo "unknown stage: $stage" && exit 2 ;;
     esac
 }
-SINE_ROM_TEST="the $stage stage"
-(check)
-case $? in
-0) ;;
-77) exit 0 ;;
-*) exit 1 ;;
-esac
+check
 cmake --preset "$stage" && cmake --build --preset "$stage" -j "$jobs" && ctest --preset "$stage" -j "$jobs"
