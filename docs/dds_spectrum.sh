@@ -12,22 +12,9 @@ cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
 ctest --preset release -R '^hdl\.verilator\.(dds|nco)$' >/dev/null
 data=$repo/build/tests/hdl/verilated
-# SFDR of a column, as the tests measure it: with a main lobe of LOBE bins on each side, the
-# power of the tone's lobe (bins TONE-LOBE..TONE+LOBE) against that of the largest other lobe.
+# The SFDR of a column as the test measured it, from the file's first line "# SFDR A B".
 sfdr() {
-    awk -v c="$2" -v t="$3" -v l="$4" '{ p[$1] = 10 ^ ($c / 10); n = $1 }
-        END { for (k = t - l; k <= t + l; k++) s += p[k]
-              for (k = 0; k <= n; k++) {
-                  if (k >= t - l && k <= t + l) continue
-                  q = 0
-                  for (j = k - l; j <= k + l; j++) if (j >= 0 && j <= n && (j < t - l || j > t + l)) q += p[j]
-                  if (q > m) m = q
-              }
-              printf "%.1f", 10 * log(s / m) / log(10) }' "$1"
-}
-# The tone's bin: the largest bin of a column.
-tone() {
-    awk -v c="$2" 'm == "" || $c > m { m = $c; k = $1 } END { print k }' "$1"
+    awk -v c="$2" 'NR == 1 { print $(c + 1); exit }' "$1"
 }
 plot() { # FILE COLUMN COLOR: one spectrum, as lines from the floor
     echo "plot \"$1\" using (\$1/16384.0):(-160):(0):(\$$2+160) with vectors nohead lc rgb \"$3\""
@@ -46,16 +33,15 @@ set logscale x
 set xrange [1.0/16384:0.5]
 set format x "10^{%L}"
 set yrange [-140:5]
-set title "dds.v (w[1024-i]), phase\\\\_inc 0x00340000: SFDR $(sfdr "$dds" 2 13 0) dBc"
+set title "dds.v (w[1024-i]), phase\\\\_inc 0x00340000: SFDR $(sfdr "$dds" 2) dBc"
 $(plot "$dds" 2 "#1f77b4")
-set title "mirrored with \\\\~i (1023-i), same tone: SFDR $(sfdr "$dds" 3 13 0) dBc"
+set title "mirrored with \\\\~i (1023-i), same tone: SFDR $(sfdr "$dds" 3) dBc"
 $(plot "$dds" 3 "#d62728")
 unset multiplot
 PLOT
 echo "wrote docs/dds_spectrum.png"
 
 nco=$data/nco_spectrum.txt
-bin=$(tone "$nco" 3)
 gnuplot <<PLOT
 set terminal pngcairo size 960,420 font "sans,10"
 set output "$repo/docs/nco_spectrum.png"
@@ -66,9 +52,9 @@ set xlabel "frequency / f_{clk}"
 set ylabel "dBc"
 set xrange [0:0.5]
 set yrange [-160:5]
-set title "dds.v, phase\\\\_inc 0x12345679 (Kaiser window): SFDR $(sfdr "$nco" 2 "$bin" 8) dBc"
+set title "dds.v, phase\\\\_inc 0x12345679 (Kaiser window): SFDR $(sfdr "$nco" 2) dBc"
 $(plot "$nco" 2 "#d62728")
-set title "nco.v sine, the same tone: SFDR $(sfdr "$nco" 3 "$bin" 8) dBc"
+set title "nco.v sine, the same tone: SFDR $(sfdr "$nco" 3) dBc"
 $(plot "$nco" 3 "#1f77b4")
 unset multiplot
 PLOT

@@ -9,11 +9,13 @@ module dds_up5k (
     output wire valid,
     output wire [15:0] sample
 );
-    reg [31:0] shift, phase_inc;
-    always @(posedge clk) begin
-        shift <= {shift[30:0], sdi};
-        if (load) phase_inc <= shift;
-    end
+    wire [31:0] phase_inc;
+    serial_word word (
+        .clk (clk),
+        .sdi (sdi),
+        .load(load),
+        .word(phase_inc)
+    );
     dds dds (
         .clk(clk),
         .rst(rst),
@@ -32,11 +34,13 @@ module nco_up5k (
     output wire [15:0] sine,
     output wire [15:0] cosine
 );
-    reg [31:0] shift, phase_inc;
-    always @(posedge clk) begin
-        shift <= {shift[30:0], sdi};
-        if (load) phase_inc <= shift;
-    end
+    wire [31:0] phase_inc;
+    serial_word word (
+        .clk (clk),
+        .sdi (sdi),
+        .load(load),
+        .word(phase_inc)
+    );
     nco #(
         .DSP(1)
     ) nco (
@@ -47,4 +51,18 @@ module nco_up5k (
         .sine(sine),
         .cosine(cosine)
     );
+endmodule
+
+// A 32-bit word shifted in at sdi, one bit an edge, and taken whole on an edge with load high.
+module serial_word (
+    input wire clk,
+    input wire sdi,
+    input wire load,
+    output reg [31:0] word
+);
+    reg [31:0] shift;
+    always @(posedge clk) begin
+        shift <= {shift[30:0], sdi};
+        if (load) word <= shift;
+    end
 endmodule

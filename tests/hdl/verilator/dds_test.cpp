@@ -2,18 +2,14 @@
 // of the quarter-wave mirror built on sine_sample, across resets; then measures the spurious-free
 // dynamic range of coherent and non-coherent tones with FFTW. Writes dds_spectrum.txt (the
 // spectrum of one tone, from the HDL and from a model that mirrors with ~i) for
-// docs/dds_spectrum.sh, and dds_tone.txt (a non-coherent tone) for the NCO's picture.
+// docs/dds_spectrum.sh.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "Vmodels.h"
-#include "verilated.h"
+#include "clocked.h"
 #include "wave.h"
 
 namespace {
@@ -21,50 +17,20 @@ namespace {
 const int latency = 9;
 const int points = 16384;
 
-// The DDS clocked one rising edge at a time, beside the model: a plain 32-bit accumulator whose
-// phase comes out `latency` edges later, with valid high from then on.
-class Dds : public ::testing::Test {
+// The DDS beside the model: the accumulator's phase comes out `latency` edges later, with valid
+// high from then on.
+class Dds : public ClockedModels {
   protected:
-    VerilatedContext context;
-    Vmodels dds{&context};
-    uint32_t acc = 0;
-    std::deque<uint32_t> phases; // the model's phase after each edge since the last reset
-    int mismatches = 0;
-
-    void TearDown() override {
-        dds.final();
-    }
-
-    void mismatch(const char *what, int got, int want) {
-        if (++mismatches <= 10)
-            ADD_FAILURE() << what << " after " << phases.size() << " edges since the reset: " << got
-                          << ", expected " << want;
-    }
-
     // One rising edge with these inputs; returns the sample after it, checked against the model:
     // the word of the phase from `latency` edges before, or 0 with valid low while there is none
     // since the reset.
     int edge(bool rst, uint32_t inc) {
-        dds.clk = 0;
-        dds.eval();
-        dds.rst = rst;
-        dds.phase_inc = inc;
-        dds.eval();
-        dds.clk = 1;
-        dds.eval();
-        acc = rst ? 0 : acc + inc;
-        if (rst)
-            phases.clear();
-        phases.push_back(acc);
-        const int sample = static_cast<int16_t>(dds.dds_sample);
-        const bool ready = phases.size() > latency;
-        if (dds.dds_valid != ready)
-            mismatch("valid", dds.dds_valid, ready);
-        const int want = ready ? full_wave(phases.front() >> 20) : 0;
-        if (sample != want)
-            mismatch("sample", sample, want);
-        if (ready)
-            phases.pop_front();
+        clock(rst, inc);
+        uint32_t phase = 0;
+        const bool ready = due(latency, phase);
+        const int sample = static_cast<int16_t>(model.dds_sample);
+        check("valid", model.dds_valid, ready);
+        check("sample", sample, ready ? full_wave(phase >> 20) : 0);
         return sample;
     }
 
@@ -136,14 +102,17 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
         {0x2468ACE1u, true, 72.25},   {0xF0F0F0F1u, true, 69.70}};
     const uint32_t shown = 0x00340000u; // the tone in the spectrum picture
     std::vector<double> hdl;
+    Measurement hdl_m{};
     for (const Tone &t : tones) {
         const std::vector<double> power = power_spectrum(tone(t.inc), t.windowed);
         const Measurement m = measure(power, t.windowed);
         std::printf("phase_inc 0x%08x%s: SFDR %.2f dBc, SINAD %.2f dB\n", t.inc,
                     t.windowed ? " (Kaiser window)" : "", m.sfdr, m.sinad);
         EXPECT_NEAR(m.sfdr, t.dbc, 0.05) << "phase_inc " << std::hex << t.inc;
-        if (t.inc == shown)
+        if (t.inc == shown) {
             hdl = power;
+            hdl_m = m;
+        }
     }
     EXPECT_EQ(mismatches, 0);
 
@@ -153,15 +122,9 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
     std::printf("~i mirror, phase_inc 0x%08x: SFDR %.2f dBc\n", shown, not_i.sfdr);
     EXPECT_LT(not_i.sfdr, 68.0);
 
-    // The tone in dBc per bin, from the HDL and from the ~i model, for the spectrum picture.
+    // The tone from the HDL and from the ~i model, for the spectrum picture.
     ASSERT_EQ(hdl.size(), wrong.size());
-    const int bin = shown >> 18;
-    std::FILE *out = std::fopen("dds_spectrum.txt", "w");
-    ASSERT_NE(out, nullptr);
-    for (size_t k = 0; k < hdl.size(); k++)
-        std::fprintf(out, "%zu %.3f %.3f\n", k, 10 * std::log10(hdl[k] / hdl[bin] + 1e-30),
-                     10 * std::log10(wrong[k] / wrong[bin] + 1e-30));
-    ASSERT_EQ(std::fclose(out), 0);
+    ASSERT_TRUE(write_spectra("dds_spectrum.txt", hdl, hdl_m, wrong, not_i));
 }
 
 } // namespace

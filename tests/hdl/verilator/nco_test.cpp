@@ -9,13 +9,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "Vmodels.h"
-#include "verilated.h"
+#include "clocked.h"
 #include "wave.h"
 
 namespace {
@@ -29,61 +25,32 @@ struct Sample {
     int dds;
 };
 
-// The NCO clocked one rising edge at a time beside the model, as in the DDS test.
-class Nco : public ::testing::Test {
+// The NCO beside the bit-exact model, as in the DDS test.
+class Nco : public ClockedModels {
   protected:
-    VerilatedContext context;
-    Vmodels nco{&context};
-    uint32_t acc = 0;
-    std::deque<uint32_t> phases; // the model's phase after each edge since the last reset
-    int mismatches = 0;
     double worst_error = 0; // the largest distance from 32767 sin and cos of the true phase
 
-    void TearDown() override {
-        nco.final();
-    }
-
-    void mismatch(const char *what, int got, int want) {
-        if (++mismatches <= 10)
-            ADD_FAILURE() << what << " after " << phases.size() << " edges since the reset: " << got
-                          << ", expected " << want;
-    }
-
-    void check(const char *what, int got, int want) {
-        if (got != want)
-            mismatch(what, got, want);
-    }
-
     Sample edge(bool rst, uint32_t inc) {
-        nco.clk = 0;
-        nco.eval();
-        nco.rst = rst;
-        nco.phase_inc = inc;
-        nco.eval();
-        nco.clk = 1;
-        nco.eval();
-        acc = rst ? 0 : acc + inc;
-        if (rst)
-            phases.clear();
-        phases.push_back(acc);
-        const Sample out{static_cast<int16_t>(nco.nco_sine), static_cast<int16_t>(nco.nco_cosine),
-                         static_cast<int16_t>(nco.dds_sample)};
-        const bool ready = phases.size() > latency;
+        clock(rst, inc);
+        const Sample out{static_cast<int16_t>(model.nco_sine),
+                         static_cast<int16_t>(model.nco_cosine),
+                         static_cast<int16_t>(model.dds_sample)};
+        uint32_t phase = 0;
+        const bool ready = due(latency, phase);
         Quadrature want{0, 0};
         if (ready) {
-            want = nco_sample(phases.front());
-            const double angle = two_pi * phases.front() / 4294967296.0;
+            want = nco_sample(phase);
+            const double angle = two_pi * phase / 4294967296.0;
             worst_error = std::max({worst_error, std::abs(out.sine - 32767 * std::sin(angle)),
                                     std::abs(out.cosine - 32767 * std::cos(angle))});
-            phases.pop_front();
         }
-        check("valid", nco.nco_valid, ready);
+        check("valid", model.nco_valid, ready);
         check("sine", out.sine, want.sine);
         check("cosine", out.cosine, want.cosine);
         // The DSP build gives the same samples.
-        check("valid (DSP)", nco.dsp_valid, nco.nco_valid);
-        check("sine (DSP)", static_cast<int16_t>(nco.dsp_sine), out.sine);
-        check("cosine (DSP)", static_cast<int16_t>(nco.dsp_cosine), out.cosine);
+        check("valid (DSP)", model.dsp_valid, model.nco_valid);
+        check("sine (DSP)", static_cast<int16_t>(model.dsp_sine), out.sine);
+        check("cosine (DSP)", static_cast<int16_t>(model.dsp_cosine), out.cosine);
         return out;
     }
 
@@ -221,13 +188,15 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
     double ideal_sfdr = 1e9, ideal_sinad = 1e9;
     for (const Tone &t : tones) {
         const std::vector<Sample> out = tone(t.inc);
-        const Measurement s = measure(power_spectrum(sines(out), t.windowed), t.windowed);
+        const std::vector<double> sine_power = power_spectrum(sines(out), t.windowed);
+        const Measurement s = measure(sine_power, t.windowed);
         const Measurement c = measure(power_spectrum(cosines(out), t.windowed), t.windowed);
         std::vector<double> dds;
         for (const Sample &v : out)
             dds.push_back(v.dds);
         // The DDS's samples run 29 edges ahead of the NCO's; its tone is the same.
-        const Measurement d = measure(power_spectrum(dds, t.windowed), t.windowed);
+        const std::vector<double> dds_power = power_spectrum(dds, t.windowed);
+        const Measurement d = measure(dds_power, t.windowed);
         const Measurement i = measure(power_spectrum(ideal_tone(t.inc), t.windowed), t.windowed);
         const Measurement f =
             measure(power_spectrum(first_order_tone(t.inc, false), t.windowed), t.windowed);
@@ -251,14 +220,7 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
         ideal_sinad = std::min(ideal_sinad, i.sinad);
         worst_dds = std::max(worst_dds, d.sfdr);
         if (t.inc == shown) {
-            const std::vector<double> n = power_spectrum(sines(out), true);
-            const std::vector<double> p = power_spectrum(dds, true);
-            std::FILE *f = std::fopen("nco_spectrum.txt", "w");
-            ASSERT_NE(f, nullptr);
-            for (size_t k = 0; k < n.size(); k++)
-                std::fprintf(f, "%zu %.3f %.3f\n", k, 10 * std::log10(p[k] / p[d.tone_bin] + 1e-30),
-                             10 * std::log10(n[k] / n[s.tone_bin] + 1e-30));
-            ASSERT_EQ(std::fclose(f), 0);
+            ASSERT_TRUE(write_spectra("nco_spectrum.txt", dds_power, d, sine_power, s));
         }
     }
     std::printf("worst over the tones but 0xB6DB6DB7: nco %.2f dBc, ideal %.2f dBc; worst SINAD: "

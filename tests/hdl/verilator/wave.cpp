@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <fftw3.h>
 
@@ -82,4 +83,16 @@ Measurement measure(const std::vector<double> &power, bool windowed) {
         spur = std::max(spur, p);
     }
     return {10 * std::log10(signal / spur), 10 * std::log10(signal / (total - signal)), tone};
+}
+
+bool write_spectra(const char *path, const std::vector<double> &a, const Measurement &ma,
+                   const std::vector<double> &b, const Measurement &mb) {
+    std::FILE *out = std::fopen(path, "w");
+    if (!out)
+        return false;
+    std::fprintf(out, "# SFDR %.1f %.1f\n", ma.sfdr, mb.sfdr);
+    for (size_t k = 0; k < a.size() && k < b.size(); k++)
+        std::fprintf(out, "%zu %.3f %.3f\n", k, 10 * std::log10(a[k] / a[ma.tone_bin] + 1e-30),
+                     10 * std::log10(b[k] / b[mb.tone_bin] + 1e-30));
+    return std::fclose(out) == 0;
 }

@@ -27,3 +27,9 @@ struct Measurement {
     int tone_bin;
 };
 Measurement measure(const std::vector<double> &power, bool windowed);
+
+// Writes two spectra for a picture: a first line "# SFDR A B" with their SFDR in dBc, then a line
+// a bin with the bin and each spectrum in dBc of its own tone. Returns false if the file could not
+// be written.
+bool write_spectra(const char *path, const std::vector<double> &a, const Measurement &ma,
+                   const std::vector<double> &b, const Measurement &mb);
