@@ -1,65 +1,80 @@
 #!/bin/sh
-# Fmax of the ROM and of the examples on iCE40 parts over nextpnr-ice40 seeds 1-5: synthesizes
-# each design with Yosys, places and routes it once per seed and prints the range and the median
-# of the last "Max frequency" figure of each log. Needs a built generator (make), yosys and
-# nextpnr-ice40.   bench/fmax.sh [SEEDS]   (default "1 2 3 4 5")
+# Fmax of the ROM, the examples and their part wrappers on iCE40 parts over nextpnr-ice40 seeds 1-5:
+# synthesizes each design with Yosys as boards/ice40.sh builds it, places and routes it once a
+# seed, prints the range and median of the last "Max frequency" of each log, and writes every
+# figure with the netlist's cells and a hash of its sources to bench/data/fmax.txt, which the docs
+# quote and the tests check. Needs yosys, nextpnr-ice40 and the generator (the build's, or
+# sine_rom_gen on PATH).   bench/fmax.sh [SEEDS]   (default "1 2 3 4 5"; other seeds print only)
 set -eu
 seeds=${1:-1 2 3 4 5}
-repo=$(cd "$(dirname "$0")/.." && pwd)
-hdl=$repo/tests/hdl
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/boards/ice40.sh"
+data=$root/bench/data/fmax.txt
+gen=${SINE_ROM_GEN:-$root/build/sine_rom_gen}
+[ -x "$gen" ] || gen=sine_rom_gen
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-"$repo/build/sine_rom_gen"
+"$gen"
 
-# The netlists, each read in the order given; the UP5K ones in their pin wrappers.
-dds="$repo/examples/dds/dds_phase.v $repo/examples/dds/dds.v"
-nco="$repo/examples/nco/nco_mul.v $repo/examples/nco/nco.v"
-synth() {
-    yosys -q -p "read_verilog $1; synth_ice40 $2 -json $3" || exit 1
-}
-synth "sine_rom.v $hdl/sine_rom_reg.v" "-top sine_rom_reg" rom_reg.json &
-synth "sine_rom.v $dds" "-top dds" dds.json &
-synth "$dds sine_rom.v" "-top dds" dds_rev.json &
-synth "sine_rom.v $dds $hdl/up5k_pins.v" "-top dds_up5k" dds_up5k.json &
-synth "sine_rom.v $repo/examples/dds/dds_phase.v $nco" "-top nco" nco.json &
-synth "sine_rom.v $dds $nco $hdl/up5k_pins.v" "-dsp -top nco_up5k" nco_up5k.json &
-wait
-
-# run NAME JSON FLAGS...: one place and route a seed, in parallel; the figures go to NAME.mhz.
-run() {
-    name=$1 json=$2
-    shift 2
-    for seed in $seeds; do
-        nextpnr-ice40 "$@" --json "$json" --freq 300 --seed "$seed" --timing-allow-fail \
-            --log "$name.$seed.log" >/dev/null 2>&1 &
+# Every job in the background is waited for on its own; one that fails fails the script.
+pids=
+wait_all() {
+    for pid in $pids; do
+        wait "$pid" || { echo "fmax.sh: $1 failed (logs in $work)" >&2; exit 1; }
     done
-    wait
-    for seed in $seeds; do
-        grep 'Max frequency' "$name.$seed.log" | tail -n 1 | sed -n 's/.*: *\([0-9.][0-9.]*\) MHz.*/\1/p'
-    done >"$name.mhz"
-}
-# report TEXT NAME: the figures in seed order, then the range and the median.
-report() {
-    printf '%-50s %s\n' "$1" "$(sort -n "$2.mhz" | awk -v all="$(tr '\n' ' ' <"$2.mhz")" \
-        '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-           printf "%.1f-%.1f MHz, median %.1f (seeds in order: %s)", v[1], v[NR], m, all }')"
+    pids=
 }
 
-run rom_hx8k rom_reg.json --hx8k --package ct256 --pcf "$hdl/hx8k-ct256.pcf"
-run rom_up5k rom_reg.json --up5k --package sg48 --pcf "$hdl/up5k-sg48.pcf"
-run rom_hx8k_free rom_reg.json --hx8k --package ct256
-run dds_hx8k dds.json --hx8k --package ct256
-run dds_rev_hx8k dds_rev.json --hx8k --package ct256
-run dds_up5k dds_up5k.json --up5k --package sg48
-run nco_hx8k nco.json --hx8k --package ct256
-run nco_up5k nco_up5k.json --up5k --package sg48
-echo "nextpnr-ice40, seeds $seeds"
-report "sine_rom_reg, HX8K-CT256, tests/hdl pins" rom_hx8k
-report "sine_rom_reg, UP5K-SG48, tests/hdl pins" rom_up5k
-report "sine_rom_reg, HX8K-CT256, pins placed by nextpnr" rom_hx8k_free
-report "dds, HX8K-CT256, pins placed by nextpnr" dds_hx8k
-report "dds, the same, dds.v read before sine_rom.v" dds_rev_hx8k
-report "dds_up5k (pin wrapper), UP5K-SG48" dds_up5k
-report "nco, HX8K-CT256, pins placed by nextpnr" nco_hx8k
-report "nco_up5k (pin wrapper, SB_MAC16), UP5K-SG48" nco_up5k
+# The runs: name, design, part, and pins from the part's .pcf or placed by nextpnr (-).
+runs="rom_hx8k:rom_reg:hx8k:pcf rom_up5k:rom_reg:up5k:pcf rom_hx8k_free:rom_reg:hx8k:-
+dds_hx8k:dds:hx8k:- dds_up5k:dds_up5k:up5k:- nco_hx8k:nco:hx8k:- nco_up5k:nco_up5k:up5k:-"
+for name in rom_reg dds nco dds_up5k nco_up5k; do
+    synth $name sine_rom.v $name &
+    pids="$pids $!"
+done
+wait_all "a synthesis"
+for run in $runs; do
+    IFS=: read -r name design partname pins <<EOF_RUN
+$run
+EOF_RUN
+    part "$partname"
+    [ "$pins" = pcf ] && part_flags="$part_flags --pcf $pcf"
+    for seed in $seeds; do
+        place $design.json $name.$seed.log "$seed" $part_flags >$name.$seed.mhz &
+        pids="$pids $!"
+    done
+done
+wait_all "a place and route"
+
+cells() {
+    awk -v cell="$2" '$1 == cell { n = $2 } END { print n + 0 }' "$1"
+}
+{
+    echo "# Written by bench/fmax.sh: Fmax in MHz at each nextpnr-ice40 seed, as nextpnr printed it, with"
+    echo "# the cells of the netlist and a hash of the files it was built from (boards/ice40.sh)."
+    echo "# $(yosys -V | cut -d' ' -f1-2); $(nextpnr-ice40 --version 2>&1 | head -n 1); seeds $seeds"
+    echo "# run          design    part pins source           luts  ffs rams dsps  MHz at each seed"
+    for run in $runs; do
+        IFS=: read -r name design partname pins <<EOF_RUN
+$run
+EOF_RUN
+        hash=$(source_hash $design "$partname:$pins" sine_rom.v)
+        printf '%-14s %-9s %-4s %-4s %s %5d %4d %4d %4d ' "$name" $design $partname $pins $hash \
+            "$(cells $design.stat SB_LUT4)" "$(awk '$1 ~ /^SB_DFF/ { n += $2 } END { print n + 0 }' $design.stat)" \
+            "$(cells $design.stat SB_RAM40_4K)" "$(cells $design.stat SB_MAC16)"
+        for seed in $seeds; do
+            printf ' %s' "$(cat $name.$seed.mhz)"
+        done
+        echo
+    done
+} >fmax.txt
+# The range and the median of each run.
+awk '!/^#/ { n = 0; for (i = 10; i <= NF; i++) v[++n] = $i
+             for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+             m = n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+             printf "%-14s %-4s %-4s %.1f-%.1f MHz, median %.1f\n", $1, $3, $4, v[1], v[n], m }' fmax.txt
+if [ "$seeds" = "1 2 3 4 5" ]; then
+    cp fmax.txt "$data"
+    echo "wrote $data"
+fi

@@ -9,7 +9,7 @@ for tool in hyperfine /usr/bin/time; do
     command -v "$tool" >/dev/null 2>&1 || { echo "bench: $tool not found (Debian: hyperfine, time)"; exit 1; }
 done
 (cd "$repo" && cmake --preset release >/dev/null)
-cmake --build "$repo/build" --target sine_rom_gen write_limit >/dev/null
+cmake --build "$repo/build" --target sine_rom_gen sine_rom_write_limit >/dev/null
 gen=$repo/build/sine_rom_gen
 limit=$repo/build/write_limit
 work=$(mktemp -d)

@@ -3,8 +3,17 @@
 #                          every test must run (SINE_ROM_REQUIRE_TOOLS set, as in CI)
 #   need_header HEADER...  the same for C++ headers (fftw3.h, gtest/gtest.h)
 #   missing TOOL PACKAGE [WHAT]   that exit, naming what is skipped; noted in SINE_ROM_SKIP_LOG
-#   fail TEXT      counts a failed check;  finish WHAT  ends in one PASS or FAIL line and status
-tests_dir=$(cd "$(dirname "$0")" && while [ ! -f common.sh ]; do cd ..; done && pwd)
+#   scratch        makes $work, a temporary directory removed at exit
+#   fail TEXT      counts a failed check, also from a subshell;  finish WHAT  ends in one PASS or
+#                  FAIL line and status
+# tests_dir is this file's directory, found upward from the script's own.
+tests_dir=$(cd "$(dirname "$0")" && while [ ! -f common.sh ] && [ "$PWD" != / ]; do cd ..; done &&
+    [ -f common.sh ] && pwd)
+if [ -z "$tests_dir" ]; then
+    echo "FAIL: $0: no common.sh in its directory or above it"
+    exit 2
+fi
+repo_dir=$(dirname "$tests_dir")
 
 missing() {
     what=${3:-${SINE_ROM_TEST:-$(basename "$0")}}
@@ -31,12 +40,23 @@ need_header() {
     done
 }
 
-failures=0
+# The failures are counted in a file, so that a fail in a subshell ($(...), a pipe) counts too.
+# $$ is the script's own process in its subshells as well.
+failures_file=${TMPDIR:-/tmp}/sine_rom_failures.$$
+: >"$failures_file"
+trap 'rm -f "$failures_file"' EXIT
+# scratch: a new temporary directory in $work, removed at exit.
+scratch() {
+    work=$(mktemp -d)
+    trap 'rm -rf "$work" "$failures_file"' EXIT
+}
 fail() {
     echo "mismatch: $*"
-    failures=$((failures + 1))
+    echo x >>"$failures_file"
 }
 finish() {
+    failures=$(wc -l <"$failures_file")
+    rm -f "$failures_file"
     [ "$failures" -eq 0 ] && echo "PASS: $1" && exit 0
     echo "FAIL: $1, $failures checks failed"
     exit 1

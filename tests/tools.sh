@@ -1,66 +1,67 @@
 #!/bin/sh
-# Makes sure the tools that the tests need are present before they run. As root on Debian they
-# are installed with apt-get; otherwise the missing packages are named and the tests that need
-# them report as skipped.
-#   tools.sh                  check, and install what is missing where possible
-#   tools.sh --package TOOL   print the Debian package that brings TOOL
+# The tools the tests need, from tests/tools.txt beside this script:
+#   tools.sh                  checks them; as root on Debian, installs the missing packages with
+#                             apt-get (its output goes to the log named, $SINE_ROM_APT_LOG or
+#                             build/apt-get.log); otherwise names the packages to install
+#   tools.sh --package NAME   the Debian package that brings the tool or header NAME
+#   tools.sh --packages       every package of the list, for a fresh machine
+list=$(dirname "$0")/tools.txt
 clang_major() {
     clang++ -dumpversion 2>/dev/null | cut -d. -f1 | grep . || echo 14
 }
-package() {
+# The list without comments, CLANG replaced by clang's major version.
+entries() {
+    sed -e 's/#.*//' -e '/^[[:space:]]*$/d' -e "s/CLANG/$(clang_major)/g" "$list"
+}
+# present KIND NAME: whether it is here.
+present() {
     case $1 in
-    vvp) echo iverilog ;;
-    icepack | iceunpack | icebox_vlog) echo fpga-icestorm ;;
-    fftw3.h) echo libfftw3-dev ;;
-    gtest/gtest.h | GoogleTest) echo libgtest-dev ;;
-    clang++) echo clang ;;
-    asan-runtime) echo "libclang-rt-$(clang_major)-dev" ;;
-    x86_64-w64-mingw32-*) echo g++-mingw-w64-x86-64 ;;
-    *-linux-gnu-g++ | *-linux-gnu-objdump) echo "g++-${1%-linux-gnu-*}-linux-gnu" ;;
-    qemu-*) echo qemu-user ;;
-    hardening-check) echo devscripts ;;
-    man) echo man-db ;;
-    cpack) echo cmake ;;
-    dpkg-shlibdeps | dpkg-deb) echo dpkg-dev ;;
-    readelf) echo binutils ;;
-    *) echo "$1" ;;
+    tool) command -v "$2" >/dev/null 2>&1 ;;
+    header) echo "#include <$2>" | c++ -E -x c++ - >/dev/null 2>&1 ;;
+    sanitizer)
+        work=$(mktemp -d)
+        echo 'int main() { return 0; }' >"$work/main.cpp"
+        clang++ -fsanitize=address,undefined "$work/main.cpp" -o "$work/a.out" >/dev/null 2>&1
+        status=$?
+        rm -rf "$work"
+        return $status
+        ;;
     esac
 }
-if [ "${1:-}" = --package ]; then
-    package "$2"
-    exit 0
-fi
 
-missing=
-for tool in clang++ clang-format iverilog verilator yosys nextpnr-ice40 icepack \
-    x86_64-w64-mingw32-g++-posix wine mandoc man lintian dpkg-shlibdeps hardening-check git \
-    aarch64-linux-gnu-g++ s390x-linux-gnu-g++ i686-linux-gnu-g++ qemu-aarch64 qemu-s390x; do
-    command -v "$tool" >/dev/null 2>&1 || missing="$missing $(package "$tool")"
-done
-for header in gtest/gtest.h fftw3.h; do
-    echo "#include <$header>" | c++ -E -x c++ - >/dev/null 2>&1 || missing="$missing $(package "$header")"
-done
-# The sanitizers' run-time libraries, which clang++ needs to link a sanitized program.
-if command -v clang++ >/dev/null 2>&1; then
-    work=$(mktemp -d)
-    echo 'int main() { return 0; }' >"$work/main.cpp"
-    clang++ -fsanitize=address,undefined "$work/main.cpp" -o "$work/a.out" >/dev/null 2>&1 ||
-        missing="$missing $(package asan-runtime)"
-    rm -rf "$work"
-else
-    missing="$missing $(package asan-runtime)"
-fi
+case ${1:-} in
+--package)
+    entries | awk -v name="$2" '$2 == name { print $3; found = 1; exit } END { if (!found) print name }'
+    exit 0
+    ;;
+--packages)
+    entries | awk '!seen[$3]++ { printf "%s%s", sep, $3; sep = " " } END { print "" }'
+    exit 0
+    ;;
+esac
+
+missing=$(entries | while read -r kind name package; do
+    present "$kind" "$name" || echo "$package"
+done | sort -u | tr '\n' ' ')
+missing=${missing% }
 [ -z "$missing" ] && exit 0
 
 if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
-    echo "Installing the test tools with apt-get:$missing"
-    if DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null 2>&1 ||
-        { apt-get update -qq >/dev/null 2>&1 &&
-            DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null 2>&1; }; then
+    log=${SINE_ROM_APT_LOG:-build/apt-get.log}
+    mkdir -p "$(dirname "$log")"
+    echo "Installing the Debian packages the tests need: $missing"
+    echo "(apt-get's output goes to $log)"
+    install() {
+        DEBIAN_FRONTEND=noninteractive apt-get install -y $missing >>"$log" 2>&1
+    }
+    : >"$log"
+    if install || { apt-get update >>"$log" 2>&1 && install; }; then
+        echo "Installed: $missing"
         exit 0
     fi
-    echo "apt-get could not install:$missing; the tests that need them will be skipped"
+    echo "apt-get could not install them (see $log); the tests that need them will be skipped"
 else
-    echo "Tests that need them will be skipped; install the Debian packages:$missing"
+    echo "Missing Debian packages: $missing"
+    echo "The tests that need them will be skipped; install them, or run make deps as root"
 fi
 exit 0

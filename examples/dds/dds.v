@@ -24,8 +24,9 @@
 // sample after edge 9 is the word of phase 0, with valid high, after edge 10 that of phase_inc,
 // and so on.
 //
-// Every stage is registered, and the accumulator's carries are pipelined (dds_phase.v, beside this
-// file), so that the logic around the ROM stays close to the speed of the ROM itself.
+// Every stage is registered, and the accumulator's carries are pipelined (dds_phase.v in
+// examples/common; dds.f lists the files), so that the logic around the ROM stays close to the
+// speed of the ROM itself.
 module dds (
     input wire clk,
     input wire rst,

@@ -1,6 +1,7 @@
 // Quadrature numerically controlled oscillator on sine_rom: sine and cosine of a 32-bit phase,
 // corrected to first order between the table's points. Built from nco_mul.v beside it, the phase
-// accumulator examples/dds/dds_phase.v, and two instances of the generated sine_rom.
+// accumulator examples/common/dds_phase.v (nco.f lists them), and two instances of the generated
+// sine_rom.
 //
 // The phase advances by phase_inc on every rising edge of clk: f_out = phase_inc * f_clk / 2^32,
 // and a phase_inc of 2^31 or more is a negative frequency. Its top 12 bits p pick a point of the

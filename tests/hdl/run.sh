@@ -1,46 +1,19 @@
 #!/bin/sh
-# Runs one HDL check on the sine_rom.v in DIR:  run.sh STEP DIR [CMAKE_GENERATOR]
-# STEP is a name, or a name and its argument (family:ice40, pnr:hx8k, bitstream:up5k).
+# Runs one HDL check, named as its test:  run.sh hdl.AREA.NAME
+# in SINE_ROM_WORK (build/tests/hdl), on the sine_rom.v that hdl.generate writes there. The designs
+# come from their file lists and are built by boards/ice40.sh, as bench/fmax.sh builds them; the
+# figures that bench/fmax.sh measured are in bench/data/fmax.txt.
 # Exits 0 on pass, 1 on failure, 77 (reported as skipped) when a tool is missing.
 set -u
 step=$1
-dir=$2
 here=$(cd "$(dirname "$0")" && pwd)
-tb=$here/sine_rom_tb.v
-rom=$dir/sine_rom.v
-examples=$(cd "$here/../../examples" && pwd)
-phase_v=$examples/dds/dds_phase.v
-dds_v=$examples/dds/dds.v
-mul_v=$examples/nco/nco_mul.v
-nco_v=$examples/nco/nco.v
-generator=${3:-Unix Makefiles}
-
 . "$here/../common.sh"
-
-# The iCE40 parts the ROM is placed and routed on: nextpnr-ice40 flags and the pin file.
-device() {
-    case $1 in
-    hx8k) flags="--hx8k --package ct256" pcf=$here/hx8k-ct256.pcf ;;
-    up5k) flags="--up5k --package sg48" pcf=$here/up5k-sg48.pcf ;;
-    *) echo "unknown device: $1" && exit 2 ;;
-    esac
-}
-
-# fmax JSON LOG FLAGS...: places and routes the netlist JSON (seed 1, with the nextpnr-ice40
-# FLAGS), logs to LOG and prints the last "Max frequency" figure of the log in MHz.
-fmax() {
-    json=$1 log=$2
-    shift 2
-    nextpnr-ice40 "$@" --json "$json" --freq 300 --seed 1 --timing-allow-fail --log "$log" \
-        >/dev/null 2>&1 || return 1
-    mhz=$(grep 'Max frequency' "$log" | tail -n 1 | sed -n 's/.*: *\([0-9.][0-9.]*\) MHz.*/\1/p')
-    [ -n "$mhz" ] && echo "$mhz"
-}
-
-# Passes when the figure $1 is at least $2.
-at_least() {
-    [ -n "$1" ] && echo "$1 $2" | awk '{ exit !($1 >= $2) }'
-}
+root=$repo_dir
+. "$root/boards/ice40.sh"
+tb=$here/sine_rom_tb.v
+dir=$SINE_ROM_WORK
+rom=$dir/sine_rom.v
+fmax_data=$root/bench/data/fmax.txt
 
 # Runs a compiled testbench and passes only on its PASS line and a zero exit.
 simulate() {
@@ -59,86 +32,63 @@ ice40_sim() {
     cmp rtl.trace "$2.trace" && echo "$2 and RTL agree at all $(wc -l <"$2.trace") edges"
 }
 
-# verilated TEST: runs one test program of the Verilated model's build (the step "verilated").
+# verilated TEST: runs one test program of the Verilated model's build (hdl.verilator.build).
 verilated() {
     [ -x "$dir/verilated/$1" ] || { echo "FAIL: $dir/verilated/$1 was not built (hdl.verilator.build)"; exit 1; }
-    (cd "$dir/verilated" && "./$1")
+    (cd "$dir/verilated" && SINE_ROM_DATA="$root/bench/data" "./$1")
+}
+
+# cells NAME.stat CELL: how many of that cell Yosys's stat counted.
+cells() {
+    awk -v cell="$2" '$1 == cell { n = $2 } END { print n + 0 }' "$1"
+}
+
+# measured RUN MHZ STAT: the seed-1 figure and the cells of an Fmax run must be those that
+# bench/fmax.sh recorded for it; otherwise the design changed since it was measured.
+measured() {
+    line=$(awk -v run="$1" '$1 == run' "$fmax_data")
+    [ -n "$line" ] || { fail "no run $1 in bench/data/fmax.txt"; return; }
+    set -- "$@" $line
+    # $4..: run design part pins source luts ffs rams dsps seed1 ...
+    want_mhz=${13} want="${9} ${10} ${11} ${12}"
+    got="$(cells "$3" SB_LUT4) $(awk '$1 ~ /^SB_DFF/ { n += $2 } END { print n + 0 }' "$3") $(cells "$3" SB_RAM40_4K) $(cells "$3" SB_MAC16)"
+    echo "$1, seed 1: $2 MHz; LUTs, FFs, RAMs, DSPs: $got"
+    [ "$2" = "$want_mhz" ] && [ "$got" = "$want" ] ||
+        fail "$1: bench/data/fmax.txt has $want_mhz MHz and cells $want: the design changed since bench/fmax.sh measured it"
+}
+
+# fmax RUN DESIGN PART [pcf]: places and routes the design's netlist at seed 1 on the part, pins
+# from the part's .pcf or placed by nextpnr; prints the figure and checks it against the data.
+fmax() {
+    part "$3"
+    if [ "${4:-}" = pcf ]; then
+        mhz=$(place "$2.json" "$1.pnr.log" 1 $part_flags --pcf "$pcf") || exit 1
+    else
+        mhz=$(place "$2.json" "$1.pnr.log" 1 $part_flags) || exit 1
+    fi
+    measured "$1" "$mhz" "$2.stat"
+}
+
+# at_least MHZ BOUND WHAT: a floor that the design must keep, whatever the data file says.
+at_least() {
+    echo "$1 $2" | awk '{ exit !($1 >= $2) }' || fail "$3: $1 MHz, below $2 MHz"
 }
 
 cd "$dir" || exit 1
 case $step in
-*:*) arg=${step#*:} step=${step%%:*} ;;
-esac
-
-case $step in
-icarus)
+hdl.generate)
+    "$SINE_ROM_GEN" && cmp sine_rom.v "$SINE_ROM_GOLDEN" || fail "sine_rom.v differs from the golden file"
+    finish "sine_rom.v for the HDL tests"
+    ;;
+hdl.icarus.rtl)
     need iverilog vvp
     iverilog -g2012 -Wall -Wno-timescale -o rtl.vvp "$rom" "$tb" && simulate rtl.vvp +trace=rtl.trace
     ;;
-gate)
+hdl.icarus.gate)
     need iverilog vvp yosys
     ice40_sim ice40_netlist.v gate
     ;;
-lint)
-    need verilator
-    # The ROM alone, then the examples on it, the NCO built both ways: all silent under -Wall with
-    # nothing waived.
-    { verilator --lint-only -Wall "$rom" &&
-        verilator --lint-only -Wall --top-module dds "$rom" "$phase_v" "$dds_v" &&
-        verilator --lint-only -Wall --top-module nco "$rom" "$phase_v" "$mul_v" "$nco_v" &&
-        verilator --lint-only -Wall --top-module nco -GDSP=1 "$rom" "$phase_v" "$mul_v" "$nco_v"; } \
-        >lint.log 2>&1
-    status=$?
-    cat lint.log
-    [ "$status" -eq 0 ] && [ ! -s lint.log ]
-    ;;
-family)
-    need yosys
-    # The family's line in families.txt: the block-RAM cells, the other cells allowed, the command.
-    line=$(grep -v '^#' "$here/families.txt" | awk -v f="$arg" '$1 == f')
-    [ -n "$line" ] || { echo "unknown family: $arg"; exit 2; }
-    set -- $line
-    count=$2 cell=$3 allowed=$4
-    shift 4
-    others="t:* t:$cell %d"
-    for type in $(echo "$allowed" | tr , ' '); do
-        [ "$type" = - ] || others="$others t:$type %d"
-    done
-    yosys -q -l "$arg.log" -p "read_verilog $rom; $* -top sine_rom; tee -o $arg.stat stat;
-        select -assert-count $count t:$cell; select -assert-none $others;
-        write_verilog -noattr ${arg}_netlist.v; write_json $arg.json" && cat "$arg.stat"
-    ;;
-pnr)
-    need nextpnr-ice40 icepack
-    device "$arg"
-    # The iCE40 netlist of the family test, on the pins of the .pcf, packed into a bitstream.
-    nextpnr-ice40 $flags --pcf "$pcf" --json ice40.json --asc "$arg.asc" --log "$arg.pnr.log" \
-        >/dev/null 2>&1 || { cat "$arg.pnr.log"; echo "FAIL: nextpnr-ice40"; exit 1; }
-    grep -E 'ICESTORM_(LC|RAM|IO): +[0-9]+/' "$arg.pnr.log"
-    grep -qE 'ICESTORM_RAM: +4/' "$arg.pnr.log" || { echo "FAIL: not 4 block RAMs placed"; exit 1; }
-    icepack "$arg.asc" "$arg.bin" && echo "PASS: $arg.bin, $(wc -c <"$arg.bin") bytes"
-    ;;
-bitstream)
-    need iceunpack icebox_vlog iverilog vvp yosys
-    device "$arg"
-    # The bitstream read back into a netlist, under the same testbench, edge for edge as the RTL.
-    iceunpack "$arg.bin" "$arg.unpacked.asc" &&
-        icebox_vlog -c -p "$pcf" -n sine_rom "$arg.unpacked.asc" >"$arg.bitstream.v" || exit 1
-    ice40_sim "$arg.bitstream.v" "$arg.bitstream"
-    ;;
-fmax)
-    need yosys nextpnr-ice40
-    # The ROM with a registered address and output, on the pins of each .pcf.
-    yosys -q -p "read_verilog $rom $here/sine_rom_reg.v; synth_ice40 -top sine_rom_reg -json rom_reg.json" ||
-        exit 1
-    device hx8k
-    hx8k=$(fmax rom_reg.json rom_reg.hx8k.log $flags --pcf "$pcf") || exit 1
-    device up5k
-    up5k=$(fmax rom_reg.json rom_reg.up5k.log $flags --pcf "$pcf") || exit 1
-    echo "sine_rom, registered address and output, seed 1: HX8K-CT256 $hx8k MHz, UP5K-SG48 $up5k MHz"
-    at_least "$hx8k" 200 && echo "PASS: HX8K reaches 200 MHz" || { echo "FAIL: HX8K below 200 MHz"; exit 1; }
-    ;;
-timing)
+hdl.icarus.timing)
     need iverilog vvp
     # The timing diagrams in docs/ drawn again from a fresh simulation; they must not have changed.
     # docs/timing.sh copies the new WaveJSON from here and renders it.
@@ -147,80 +97,147 @@ timing)
         rom) title="sine_rom: dout loads the word at addr on each rising edge of clk" ;;
         dds) title="dds: a reset, then phase_inc = f_clk / 16" ;;
         esac
-        iverilog -g2012 -Wall -Wno-timescale -s ${top}_timing_tb -o $top.timing.vvp "$rom" "$phase_v" "$dds_v" \
-            "$here/timing_tb.v" && vvp -n $top.timing.vvp >$top.timing.trace || exit 1
+        iverilog -g2012 -Wall -Wno-timescale -o $top.timing.vvp "$rom" $(list_files "$root/examples/dds/dds.f") \
+            "$here/${top}_timing_tb.v" && vvp -n $top.timing.vvp >$top.timing.trace || exit 1
         sh "$here/wavejson.sh" "$title" <$top.timing.trace >${top}_timing.json || exit 1
-        diff "$here/../../docs/${top}_timing.json" ${top}_timing.json ||
+        diff "$root/docs/${top}_timing.json" ${top}_timing.json ||
             fail "docs/${top}_timing.json is stale: run docs/timing.sh"
     done
     finish "the timing diagrams match the simulation"
     ;;
-verilated)
+hdl.verilator.lint)
+    need verilator
+    # Every design on its own, from its file lists, then the test HDL: all silent under -Wall with
+    # nothing waived. The testbenches have a `timescale and sine_rom.v none, so they are linted
+    # with --timescale, as the README tells users to do.
+    lint() {
+        echo "verilator --lint-only -Wall $*" >>lint.cmds
+        verilator --lint-only -Wall "$@" >>lint.log 2>&1 || echo "exit status $?" >>lint.log
+    }
+    : >lint.log
+    : >lint.cmds
+    lint "$rom"
+    for name in rom_reg dds nco dds_up5k nco_up5k; do
+        design $name
+        lint --top-module $top "$rom" $(cd "$root" && list_files $lists)
+    done
+    lint --top-module nco -GDSP=1 "$rom" $(list_files "$root/examples/nco/nco.f")
+    lint --top-module models "$rom" $(list_files "$root/examples/dds/dds.f" "$root/examples/nco/nco.f") \
+        "$here/verilator/models.v"
+    lint --timing --timescale 1ns/1ps --top-module sine_rom_tb "$rom" "$tb"
+    for top in rom dds; do
+        lint --timing --timescale 1ns/1ps --top-module ${top}_timing_tb "$rom" \
+            $(list_files "$root/examples/dds/dds.f") "$here/${top}_timing_tb.v"
+    done
+    cat lint.log
+    [ ! -s lint.log ] || fail "verilator -Wall reported the above"
+    finish "$(wc -l <lint.cmds) lint runs silent"
+    ;;
+hdl.yosys.dds | hdl.yosys.nco | hdl.yosys.up5k)
+    need yosys
+    # The ROMs inside each design still map to block RAM (4 a ROM), and nothing else to RAM; the
+    # UP5K NCO's three products to SB_MAC16.
+    case $step in
+    hdl.yosys.dds) builds="dds:4:0" ;;
+    hdl.yosys.nco) builds="nco:8:0" ;;
+    hdl.yosys.up5k) builds="dds_up5k:4:0 nco_up5k:8:3" ;;
+    esac
+    for build in $builds; do
+        name=${build%%:*} rams=${build#*:} dsps=${rams#*:} rams=${rams%:*}
+        synth $name "$rom" $name || { cat $name.log; fail "yosys on $name"; continue; }
+        grep -E 'cells|SB_' $name.stat
+        [ "$(cells $name.stat SB_RAM40_4K)" = "$rams" ] || fail "$name: not $rams SB_RAM40_4K"
+        [ "$(cells $name.stat SB_MAC16)" = "$dsps" ] || fail "$name: not $dsps SB_MAC16"
+    done
+    finish "$builds"
+    ;;
+hdl.yosys.*)
+    need yosys
+    family=${step#hdl.yosys.}
+    # The family's line in families.txt: the block-RAM cells, the other cells allowed, the command.
+    line=$(grep -v '^#' "$here/families.txt" | awk -v f="$family" '$1 == f')
+    [ -n "$line" ] || { echo "unknown family: $family"; exit 2; }
+    set -- $line
+    count=$2 cell=$3 allowed=$4
+    shift 4
+    others="t:* t:$cell %d"
+    for type in $(echo "$allowed" | tr , ' '); do
+        [ "$type" = - ] || others="$others t:$type %d"
+    done
+    yosys -q -l "$family.log" -p "read_verilog $rom; $* -top sine_rom; tee -o $family.stat stat;
+        select -assert-count $count t:$cell; select -assert-none $others;
+        write_verilog -noattr ${family}_netlist.v; write_json $family.json" && cat "$family.stat"
+    ;;
+hdl.nextpnr.hx8k | hdl.nextpnr.up5k)
+    need nextpnr-ice40 icepack
+    name=${step#hdl.nextpnr.}
+    part $name
+    # The iCE40 netlist of the family test, on the pins of the .pcf, packed into a bitstream.
+    nextpnr-ice40 $part_flags --pcf "$pcf" --json ice40.json --asc "$name.asc" --log "$name.pnr.log" \
+        >/dev/null 2>&1 || { cat "$name.pnr.log"; echo "FAIL: nextpnr-ice40"; exit 1; }
+    grep -E 'ICESTORM_(LC|RAM|IO): +[0-9]+/' "$name.pnr.log"
+    grep -qE 'ICESTORM_RAM: +4/' "$name.pnr.log" || { echo "FAIL: not 4 block RAMs placed"; exit 1; }
+    icepack "$name.asc" "$name.bin" && echo "PASS: $name.bin, $(wc -c <"$name.bin") bytes"
+    ;;
+hdl.bitstream.*)
+    need iceunpack icebox_vlog iverilog vvp yosys
+    name=${step#hdl.bitstream.}
+    part $name
+    # The bitstream read back into a netlist, under the same testbench, edge for edge as the RTL.
+    iceunpack "$name.bin" "$name.unpacked.asc" &&
+        icebox_vlog -c -p "$pcf" -n sine_rom "$name.unpacked.asc" >"$name.bitstream.v" || exit 1
+    ice40_sim "$name.bitstream.v" "$name.bitstream"
+    ;;
+hdl.nextpnr.fmax)
+    need yosys nextpnr-ice40
+    # The ROM with a registered address and output, on the pins of each part's .pcf, and with pins
+    # placed by nextpnr, the reference for the examples.
+    synth rom_reg "$rom" rom_reg || { cat rom_reg.log; exit 1; }
+    fmax rom_hx8k rom_reg hx8k pcf
+    at_least "$mhz" 200 "sine_rom_reg on the HX8K"
+    fmax rom_up5k rom_reg up5k pcf
+    fmax rom_hx8k_free rom_reg hx8k
+    finish "sine_rom_reg at seed 1 as measured"
+    ;;
+hdl.nextpnr.dds | hdl.nextpnr.nco | hdl.nextpnr.dds_up5k | hdl.nextpnr.nco_up5k)
+    need nextpnr-ice40
+    # The netlists of hdl.yosys.*, pins placed by nextpnr (the UP5K builds in their pin wrappers);
+    # a floor each must keep, and the figure and cells of bench/data/fmax.txt.
+    name=${step#hdl.nextpnr.}
+    case $name in
+    dds) run=dds_hx8k part=hx8k floor=150 ;;
+    nco) run=nco_hx8k part=hx8k floor=150 ;;
+    dds_up5k) run=dds_up5k part=up5k floor=75 ;;
+    nco_up5k) run=nco_up5k part=up5k floor=70 ;;
+    esac
+    fmax $run $name $part
+    at_least "$mhz" $floor "$name"
+    grep -E 'ICESTORM_(LC|RAM|DSP): +[0-9]+/' $run.pnr.log
+    finish "$name at seed 1 as measured"
+    ;;
+hdl.verilator.build)
     need verilator
     need_header gtest/gtest.h fftw3.h
     # One Verilated model of the ROM and the examples, and the three test programs that drive it.
-    cmake -S "$here/verilator" -B verilated -G "$generator" -DCMAKE_BUILD_TYPE=Release -DROM_FILE="$rom" \
-        -DSOURCE_DIR="$here/../../src" -DEXAMPLES_DIR="$examples" >verilated.log 2>&1 &&
-        cmake --build verilated -j "$(nproc 2>/dev/null || echo 2)" >>verilated.log 2>&1 ||
+    cmake -S "$here/verilator" -B verilated -G "$SINE_ROM_CMAKE_GENERATOR" -DCMAKE_BUILD_TYPE=Release \
+        -DROM_FILE="$rom" -DSOURCE_DIR="$root/src" \
+        -DHDL_FILES="$(list_files "$root/examples/dds/dds.f" "$root/examples/nco/nco.f" | tr '\n' ';')" \
+        >verilated.log 2>&1 &&
+        cmake --build verilated -j "${SINE_ROM_JOBS:-1}" >>verilated.log 2>&1 ||
         { tail -n 30 verilated.log; echo "FAIL: the Verilated model's build"; exit 1; }
     echo "PASS: built $(ls verilated/*_test | wc -l) test programs on one Verilated model"
     ;;
-model)
+hdl.verilator.model)
     need verilator
     verilated sine_rom_model_test
     ;;
-dds)
+hdl.verilator.dds)
     need verilator
     verilated dds_test
     ;;
-nco)
+hdl.verilator.nco)
     need verilator
     verilated nco_test
-    ;;
-dds_ice40)
-    need yosys
-    # The ROM inside the DDS still maps to block RAM, and nothing else to RAM.
-    yosys -q -l dds_ice40.log -p "read_verilog $rom $phase_v $dds_v; synth_ice40 -top dds -json dds.json;
-        tee -o dds_ice40.stat stat; select -assert-count 4 t:SB_RAM40_4K" && cat dds_ice40.stat
-    ;;
-dds_fmax)
-    need yosys nextpnr-ice40
-    # The DDS netlist from dds_ice40 against the ROM alone with a registered address and output
-    # (the netlist of the fmax test), both with pins placed by nextpnr. The DDS must reach 150 MHz.
-    device hx8k
-    rom_mhz=$(fmax rom_reg.json rom_reg.nopcf.log $flags) && dds_mhz=$(fmax dds.json dds.pnr.log $flags) ||
-        { echo "FAIL: nextpnr-ice40"; exit 1; }
-    echo "HX8K-CT256, seed 1: dds $dds_mhz MHz, sine_rom alone $rom_mhz MHz," \
-        "ratio $(echo "$dds_mhz $rom_mhz" | awk '{ printf "%.2f", $1 / $2 }')"
-    at_least "$dds_mhz" 150 && echo "PASS: dds reaches 150 MHz" || { echo "FAIL: dds below 150 MHz"; exit 1; }
-    ;;
-nco_ice40)
-    need yosys
-    # The two ROMs inside the NCO map to block RAM, and nothing else does.
-    yosys -q -l nco_ice40.log -p "read_verilog $rom $phase_v $mul_v $nco_v; synth_ice40 -top nco -json nco.json;
-        tee -o nco_ice40.stat stat; select -assert-count 8 t:SB_RAM40_4K" && grep -E 'cells|SB_' nco_ice40.stat
-    ;;
-nco_fmax)
-    need nextpnr-ice40
-    # The NCO netlist from nco_ice40 on an HX8K-CT256, pins placed by nextpnr: 150 MHz or more.
-    device hx8k
-    mhz=$(fmax nco.json nco.pnr.log $flags) || { echo "FAIL: nextpnr-ice40"; exit 1; }
-    grep -E 'ICESTORM_(LC|RAM): +[0-9]+/' nco.pnr.log
-    echo "nco, HX8K-CT256, seed 1: $mhz MHz"
-    at_least "$mhz" 150 && echo "PASS: nco reaches 150 MHz" || { echo "FAIL: nco below 150 MHz"; exit 1; }
-    ;;
-nco_up5k)
-    need yosys nextpnr-ice40
-    # The NCO with its products in SB_MAC16 blocks, in the pin wrapper an UP5K-SG48 can take:
-    # 70 MHz or more.
-    yosys -q -l nco_up5k.log -p "read_verilog $rom $phase_v $mul_v $nco_v $here/up5k_pins.v;
-        synth_ice40 -dsp -top nco_up5k -json nco_up5k.json; tee -o nco_up5k.stat stat;
-        select -assert-count 3 t:SB_MAC16; select -assert-count 8 t:SB_RAM40_4K" &&
-        grep -E 'SB_(MAC16|RAM40_4K)' nco_up5k.stat || exit 1
-    device up5k
-    mhz=$(fmax nco_up5k.json nco_up5k.pnr.log $flags) || { echo "FAIL: nextpnr-ice40"; exit 1; }
-    echo "nco_up5k, UP5K-SG48, seed 1: $mhz MHz"
-    at_least "$mhz" 70 && echo "PASS: nco on the UP5K reaches 70 MHz" || { echo "FAIL: below 70 MHz"; exit 1; }
     ;;
 *)
     echo "unknown step: $step"

@@ -22,18 +22,21 @@ module sine_rom_tb;
     integer reads = 0;
     integer words_fd = 0;
     integer trace_fd = 0;
-    integer n, i, seed;
+    integer n, i;
+    integer unused_seed;  // $random's state, which Verilator's lint does not count as a use
+    reg [21:0] unused_rand;  // the bits of $random above the address
     reg [15:0] held;
     reg [9:0] at_edge;
     reg [9:0] prev_addr;  // the address at the previous rising edge
     reg [1023:0] path;
 
     // The word at address a: quarter sine, 4096 points a period, peak 32767, rounded.
-    function [15:0] expected(input integer a);
+    function [15:0] expected(input [9:0] a);
         real phase;
+        reg [15:0] unused_high;  // always 0: the word is at most 32767
         begin
             phase = a * 6.2831852 / 4096.0;
-            expected = $rtoi($sin(phase) * 32767.0 + 0.5) & 16'hFFFF;
+            {unused_high, expected} = $rtoi($sin(phase) * 32767.0 + 0.5);
         end
     endfunction
 
@@ -98,10 +101,10 @@ module sine_rom_tb;
             #1 addr = n[9:0];
             #1 check(held, addr, "held before edge");
             #1 clk = 1'b1;
-            #1 check(expected(n), addr, "after rising edge");
+            #1 check(expected(n[9:0]), addr, "after rising edge");
             check_stage(addr);
             #3 clk = 1'b0;
-            #1 check(expected(n), addr, "after falling edge");
+            #1 check(expected(n[9:0]), addr, "after falling edge");
             if (words_fd != 0)
                 $fdisplay(words_fd, "%0d %0d", n, dout);
         end
@@ -109,14 +112,14 @@ module sine_rom_tb;
             $fclose(words_fd);
 
         // Back-to-back edges: each edge loads the word for the address present at that edge.
-        seed = 20261220;
-        addr = $random(seed);
+        unused_seed = 20261220;
+        {unused_rand, addr} = $random(unused_seed);
         for (i = 0; i < 4096; i = i + 1) begin
             #5 clk = 1'b1;
             at_edge = addr;
             #1 check(expected(at_edge), at_edge, "random read");
             check_stage(at_edge);
-            addr = $random(seed);
+            {unused_rand, addr} = $random(unused_seed);
             #4 clk = 1'b0;
         end
 

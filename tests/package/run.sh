@@ -1,35 +1,32 @@
 #!/bin/sh
 # Checks on what a user installs, each ending in one PASS or FAIL line:
-#   run.sh man VERSION         the manual page is clean under mandoc's and man's linters
-#   run.sh cmake BUILD_DIR     a downstream build finds the installed package and regenerates the file
-#   run.sh deb BUILD_DIR       the Debian package: contents, dependencies, lintian
-#   run.sh make BUILD_DIR      the README's make rule keeps no broken file after a failed run
-#   run.sh git BUILD_DIR       the README's .gitattributes line quiets git diff --check
-#   run.sh source BUILD_DIR    the source tarball builds with make and gives the same file
-#   run.sh reproducible BUILD_DIR   two package builds in two directories are the same bytes
-#   run.sh subproject BUILD_DIR     a parent project keeps its own settings and tests
-# Exits 0 on pass, 1 on failure, 77 (reported as skipped) when a tool is missing.
+#   run.sh package.man           the manual page is clean under mandoc's and man's linters
+#   run.sh package.cmake         the prefix install: its pages' links, and a downstream build that
+#                                finds the installed package and regenerates the file
+#   run.sh package.deb           the Debian package: contents, links, dependencies, lintian
+#   run.sh package.make          the README's make rule keeps no broken file after a failed run
+#   run.sh package.git           the README's .gitattributes line quiets git diff --check
+#   run.sh package.source        the source tarball builds with make and gives the same file
+#   run.sh package.reproducible  two package builds in two directories are the same bytes
+#   run.sh package.subproject    a parent project keeps its own settings, targets and tests
+# on the release build SINE_ROM_BUILD. Exits 0 on pass, 1 on failure, 77 (reported as skipped) when
+# a tool is missing.
 set -u
 step=$1
 here=$(cd "$(dirname "$0")" && pwd)
-repo=$(cd "$here/../.." && pwd)
 . "$here/../common.sh"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# The file the build's own generator writes, to compare with.
-reference() {
-    mkdir "$work/reference"
-    (cd "$work/reference" && "$1/sine_rom_gen") || fail "the build's generator failed"
-    echo "$work/reference/sine_rom.v"
-}
+repo=$repo_dir
+build=$SINE_ROM_BUILD
+jobs=${SINE_ROM_JOBS:-1}
+# Every byte comparison is with the golden file.
+ref=$SINE_ROM_GOLDEN
+scratch
 
 case $step in
-man)
+package.man)
     need mandoc man
     page=$repo/docs/sine_rom_gen.1
-    version=$2
+    version=$SINE_ROM_VERSION
     # Style messages included. A cross-reference to a page that is not installed here (verilator's,
     # say) is down to this machine, not the page, unless every tool must be present (CI).
     out=$(mandoc -Tlint -Wstyle "$page" 2>&1)
@@ -45,11 +42,16 @@ man)
     done
     finish "sine_rom_gen.1"
     ;;
-cmake)
+package.cmake)
     need cmake
-    build=$2
-    ref=$(reference "$build")
     cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install"
+    # The installed README and pages, with every link and picture they hold.
+    sh "$tests_dir/docs/links.sh" "$work/prefix/share/doc/sine-rom-gen" || fail "links of the installed pages"
+    # The version that the README and the downstream example ask for is this one's major.minor.
+    readme=$(sed -n 's/^find_package(sine_rom_gen \([0-9.]*\) REQUIRED).*/\1/p' "$repo/README.md")
+    downstream=$(sed -n 's/^set(SINE_ROM_GEN_VERSION \([0-9.]*\) .*/\1/p' "$here/downstream/CMakeLists.txt")
+    [ "$readme" = "${SINE_ROM_VERSION%.*}" ] && [ "$downstream" = "$readme" ] ||
+        fail "the README asks for '$readme', the downstream example for '$downstream'; this is $SINE_ROM_VERSION"
     cmake -S "$here/downstream" -B "$work/user" -DCMAKE_PREFIX_PATH="$work/prefix" >"$work/user.log" 2>&1 &&
         cmake --build "$work/user" >>"$work/user.log" 2>&1 || { cat "$work/user.log"; fail "downstream build"; }
     grep "sine_rom_gen 1" "$work/user.log"
@@ -68,10 +70,8 @@ cmake)
     done
     finish "find_package(sine_rom_gen) and sine_rom_gen::sine_rom_gen"
     ;;
-deb)
+package.deb)
     need cpack dpkg-deb dpkg-shlibdeps lintian readelf verilator hardening-check
-    build=$2
-    ref=$(reference "$build")
     cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
         { cat "$work/cpack.log"; fail "cpack"; finish "Debian package"; }
     deb=$(ls "$work"/*.deb)
@@ -83,11 +83,15 @@ deb)
     dpkg-deb -c "$deb" | sed 's/.* \.\//\//' >"$work/contents"
     doc=/usr/share/doc/sine-rom-gen
     for path in /usr/bin/sine_rom_gen /usr/share/man/man1/sine_rom_gen.1.gz $doc/copyright \
-        $doc/changelog.gz $doc/README.md $doc/dds.md $doc/fpga.md $doc/verification.md \
-        $doc/building.md $doc/benchmark.md $doc/rom_timing.svg $doc/examples/dds/dds.v \
-        $doc/examples/dds/dds_phase.v $doc/examples/nco/nco.v $doc/examples/nco/nco_mul.v; do
+        $doc/changelog.gz $doc/README.md $doc/CHANGELOG.md $doc/docs/dds.md $doc/docs/rom_timing.svg \
+        $doc/bench/fmax.sh $doc/boards/ice40.sh $doc/boards/up5k-sg48/dds_up5k.f; do
         grep -qx "$path" "$work/contents" || fail "no $path in the package"
     done
+    # Every file of the examples and boards, docs pages and pictures.
+    (cd "$repo" && find docs -name '*.md' -o -name '*.png' -o -name '*.svg'; find examples boards -type f) |
+        while read -r path; do
+            grep -qx "$doc/$path" "$work/contents" || fail "no $doc/$path in the package"
+        done
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
     case $depends in libc6*) ;; *) fail "Depends: $depends" ;; esac
@@ -97,12 +101,13 @@ deb)
     mkdir "$work/run"
     (cd "$work/run" && "$work/root/usr/bin/sine_rom_gen") && cmp "$ref" "$work/run/sine_rom.v" ||
         fail "the packaged program writes another file"
-    # The packaged examples on the packaged program's file, as a user would first try them.
-    ex=$work/root$doc/examples
-    verilator --lint-only -Wall --top-module dds "$work/run/sine_rom.v" "$ex/dds/dds_phase.v" "$ex/dds/dds.v" ||
-        fail "the packaged dds.v does not lint clean"
-    verilator --lint-only -Wall --top-module nco "$work/run/sine_rom.v" "$ex/dds/dds_phase.v" \
-        "$ex/nco/nco_mul.v" "$ex/nco/nco.v" || fail "the packaged nco.v does not lint clean"
+    sh "$tests_dir/docs/links.sh" "$work/root$doc" || fail "links of the packaged pages"
+    # The packaged examples through their packaged file lists, on the packaged program's file, as a
+    # user would first try them.
+    for design in dds nco; do
+        verilator --lint-only -Wall --top-module $design "$work/run/sine_rom.v" \
+            -F "$work/root$doc/examples/$design/$design.f" || fail "the packaged $design does not lint clean"
+    done
     lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
     # Hardened as Debian builds its own packages, and no tag about it or the binary at any level.
     lintian -I -E "$deb" 2>&1 | grep -v 'root privileges' >"$work/lintian.txt"
@@ -122,9 +127,8 @@ deb)
     done
     finish "$(basename "$deb")"
     ;;
-make)
+package.make)
     need make
-    build=$2
     # The make rule exactly as the README gives it.
     sed -n '/^```make$/,/^```$/p' "$repo/README.md" | sed '1d;$d' >"$work/Makefile"
     grep -q sine_rom_gen "$work/Makefile" || fail "no make rule in the README"
@@ -141,7 +145,7 @@ make)
     # The next make runs the generator again and gets the whole file; the one after has nothing to do.
     (cd "$work" && make rtl/sine_rom.v) >"$work/second.log" 2>&1 || fail "second make failed"
     grep -q 'sine_rom_gen' "$work/second.log" || fail "second make did not run the generator"
-    [ "$(wc -c <"$work/rtl/sine_rom.v" 2>/dev/null)" = 27497 ] || fail "second make did not write the file"
+    cmp -s "$ref" "$work/rtl/sine_rom.v" || fail "second make did not write the file"
     (cd "$work" && make rtl/sine_rom.v) 2>&1 | grep -q 'up to date' || fail "third make was not up to date"
     # A newer tool regenerates the file, once.
     touch "$work/bin/sine_rom_gen"
@@ -151,12 +155,10 @@ make)
         fail "the make after regenerating was not up to date"
     finish "the README's make rule"
     ;;
-git)
+package.git)
     need git
-    build=$2
     # A committed sine_rom.v: its header lines end in a space, which git flags until the README's
     # .gitattributes line exempts the file.
-    ref=$(reference "$build")
     git init -q "$work/repo" && cp "$ref" "$work/repo/" && cd "$work/repo" && git add sine_rom.v ||
         { fail "git add"; finish "the README's .gitattributes line"; }
     git diff --cached --check >/dev/null && fail "git diff --check let the trailing spaces pass"
@@ -165,10 +167,8 @@ git)
     git add .gitattributes && git diff --cached --check || fail "git diff --check still flags sine_rom.v"
     finish "the README's .gitattributes line"
     ;;
-source)
+package.source)
     need cpack tar make
-    build=$2
-    ref=$(reference "$build")
     cpack -G TGZ -B "$work" --config "$build/CPackSourceConfig.cmake" >"$work/cpack.log" 2>&1 ||
         { cat "$work/cpack.log"; fail "cpack"; finish "source tarball"; }
     tarball=$(ls "$work"/*.tar.gz)
@@ -183,14 +183,13 @@ source)
     grep -E "^$name/(build[^/]*/|sine_rom\.v$)|/\.git/|/node_modules/" "$work/list" | head -n 3 |
         grep . && fail "build trees, .git or sine_rom.v in the tarball"
     # Unpacked, `make` builds it and writes the exact file.
-    tar -xzf "$tarball" -C "$work" && (cd "$work/$name" && make JOBS=4) >"$work/make.log" 2>&1 ||
+    tar -xzf "$tarball" -C "$work" && (cd "$work/$name" && make JOBS=$jobs) >"$work/make.log" 2>&1 ||
         { tail -n 20 "$work/make.log"; fail "make in the unpacked sources"; }
     cmp "$ref" "$work/$name/sine_rom.v" || fail "make in the unpacked sources wrote another file"
     finish "$name.tar.gz"
     ;;
-reproducible)
+package.reproducible)
     need cpack tar dpkg-deb dpkg-shlibdeps
-    build=$2
     # Two builds of the sources from two directories of different path lengths, packaged with the
     # same SOURCE_DATE_EPOCH, give the same .deb.
     cpack -G TGZ -B "$work" --config "$build/CPackSourceConfig.cmake" >/dev/null 2>&1 || fail "cpack source"
@@ -199,7 +198,7 @@ reproducible)
         mkdir -p "$work/$tree" && tar -xzf "$work"/*.tar.gz -C "$work/$tree" --strip-components 1 &&
             cmake -S "$work/$tree" -B "$work/$tree/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
                 >"$work/build.log" 2>&1 &&
-            cmake --build "$work/$tree/build" -j 4 >>"$work/build.log" 2>&1 &&
+            cmake --build "$work/$tree/build" -j "$jobs" >>"$work/build.log" 2>&1 &&
             (cd "$work/$tree/build" && cpack -G DEB) >>"$work/build.log" 2>&1 ||
             { cat "$work/build.log"; fail "build in $tree"; finish "reproducible .deb"; }
     done
@@ -209,13 +208,11 @@ reproducible)
     cmp "$one" "$two" || fail "the two packages differ"
     finish "reproducible .deb with SOURCE_DATE_EPOCH"
     ;;
-subproject)
+package.subproject)
     need cmake
-    build=$2
-    ref=$(reference "$build")
     # A parent that adds this project with add_subdirectory and sets no build type of its own.
     cmake -S "$here/parent" -B "$work/parent" -DSINE_ROM_SOURCE_DIR="$repo" >"$work/parent.log" 2>&1 &&
-        cmake --build "$work/parent" -j 4 >>"$work/parent.log" 2>&1 ||
+        cmake --build "$work/parent" -j "$jobs" >>"$work/parent.log" 2>&1 ||
         { cat "$work/parent.log"; fail "the parent's build"; finish "as a subproject"; }
     cmp "$ref" "$work/parent/rtl/sine_rom.v" || fail "the parent's rtl/sine_rom.v differs"
     type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$work/parent/CMakeCache.txt")
@@ -224,7 +221,7 @@ subproject)
         fail "the parent's CPack package name was changed"
     tests=$(cd "$work/parent" && ctest -N)
     echo "$tests" | grep -q 'parent.rom_written' || fail "the parent's test is not registered"
-    echo "$tests" | grep -E 'sample\.|generator\.|hdl\.' && fail "this project's tests in the parent's"
+    echo "$tests" | grep -E '^ *Test +#[0-9]+: (unit|generator|hdl|package|docs)\.' && fail "this project's tests in the parent's"
     finish "as a subproject: the parent's build type, CPack name and tests stand"
     ;;
 *)

@@ -1,4 +1,4 @@
-// The 32-bit phase accumulator of dds, and of the quadrature example examples/nco/nco.v: four
+// The 32-bit phase accumulator of both examples, dds (examples/dds) and nco (examples/nco): four
 // 8-bit slices with pipelined carries, so that no carry runs through more than 8 bits in one
 // edge. Slice n adds byte n of phase_inc, delayed n edges, and the carry that slice n-1 produced
 // on the edge before, so it holds byte n of the phase as it stood n edges earlier; each slice is

@@ -1,5 +1,6 @@
-// Runs the built generator in fresh directories and checks the file it writes, its output and its
-// exit status, including real failures: a directory in the way, missing permissions, a full device.
+// Runs the built generator in fresh directories and checks the file it writes against the golden
+// copy, its output and its exit status, including real failures: a directory in the way, missing
+// permissions, a full device.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,27 +22,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The module text, built from its line layout with words computed here in long double.
-std::string expected_module() {
-    std::string text = "module  sine_rom( \n"
-                       "  input            clk, \n"
-                       "  input  wire[9:0] addr, \n"
-                       "  output reg[15:0] dout); \n"
-                       "  always @(posedge clk) \n"
-                       "    case(addr) \n";
-    for (int addr = 0; addr <= 1023; addr++) {
-        long double word = 32767.0L * std::sin(addr * 6.2831852L / 4096.0L) + 0.5L;
-        text += "     " + std::to_string(addr) + ":dout<=\t16'd" +
-                std::to_string(static_cast<long>(word)) + ";\n";
-    }
-    return text + "    endcase \nendmodule\n";
-}
-
 std::string read_file(const fs::path &path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The file as it must be written, byte for byte.
+const std::string &golden() {
+    static const std::string text = read_file(SINE_ROM_GOLDEN);
+    return text;
 }
 
 void write_file(const fs::path &path, const std::string &text) {
@@ -53,10 +44,12 @@ bool dropping_privileges() {
     return geteuid() == 0;
 }
 
+// Makes path the runner's. Used as ASSERT_NO_FATAL_FAILURE(give_to_runner(path)), so that a
+// failure here ends the test or the SetUp it is called from.
 void give_to_runner(const fs::path &path) {
     if (dropping_privileges()) {
         const passwd *pw = getpwnam("nobody");
-        ASSERT_NE(pw, nullptr);
+        ASSERT_NE(pw, nullptr) << "no user nobody to run the generator as";
         ASSERT_EQ(lchown(path.c_str(), pw->pw_uid, pw->pw_gid), 0) << path;
     }
 }
@@ -88,7 +81,7 @@ class Generator : public ::testing::Test {
         fs::copy_file(SINE_ROM_GEN_PATH, bin);
         fs::permissions(bin, fs::perms(0755));
         fs::create_directory(work);
-        give_to_runner(work);
+        ASSERT_NO_FATAL_FAILURE(give_to_runner(work));
     }
 
     void TearDown() override {
@@ -151,22 +144,29 @@ TEST_F(Generator, WritesExactModule) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(listing(), std::vector<std::string>{"sine_rom.v"});
+    EXPECT_EQ(read_file(work / "sine_rom.v"), golden());
+}
 
-    std::string text = read_file(work / "sine_rom.v");
-    EXPECT_EQ(text.size(), 27497u);
-    EXPECT_EQ(text, expected_module());
-
+// The golden file's words, worked out again here in long double, and its line layout.
+TEST(GoldenFile, WordsAndLayout) {
     std::vector<std::string> lines;
-    std::istringstream in(text);
+    std::istringstream in(golden());
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     ASSERT_EQ(lines.size(), 1032u);
-    EXPECT_EQ(lines[0], "module  sine_rom( ");
-    EXPECT_EQ(lines[6], "     0:dout<=\t16'd0;");
-    EXPECT_EQ(lines[7], "     1:dout<=\t16'd50;");
-    EXPECT_EQ(lines[309], "     303:dout<=\t16'd14687;");
-    EXPECT_EQ(lines[1029], "     1023:dout<=\t16'd32767;");
+    const char *header[] = {"module  sine_rom( ",        "  input            clk, ",
+                            "  input  wire[9:0] addr, ", "  output reg[15:0] dout); ",
+                            "  always @(posedge clk) ",  "    case(addr) "};
+    for (int n = 0; n < 6; n++)
+        EXPECT_EQ(lines[n], header[n]);
+    for (int addr = 0; addr <= 1023; addr++) {
+        const long double word = 32767.0L * std::sin(addr * 6.2831852L / 4096.0L) + 0.5L;
+        EXPECT_EQ(lines[6 + addr], "     " + std::to_string(addr) + ":dout<=\t16'd" +
+                                       std::to_string(static_cast<long>(word)) + ";");
+    }
+    EXPECT_EQ(lines[1030], "    endcase ");
     EXPECT_EQ(lines[1031], "endmodule");
+    EXPECT_EQ(golden().back(), '\n');
 }
 
 TEST_F(Generator, IgnoresArguments) {
@@ -174,19 +174,19 @@ TEST_F(Generator, IgnoresArguments) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(listing(), std::vector<std::string>{"sine_rom.v"});
-    EXPECT_EQ(read_file(work / "sine_rom.v"), expected_module());
+    EXPECT_EQ(read_file(work / "sine_rom.v"), golden());
 }
 
 TEST_F(Generator, ReplacesExistingFile) {
     // A longer file is cut to the new content; a second run gives the same bytes, not twice them.
     write_file(work / "sine_rom.v", std::string(100000, 'x'));
-    give_to_runner(work / "sine_rom.v");
+    ASSERT_NO_FATAL_FAILURE(give_to_runner(work / "sine_rom.v"));
     EXPECT_EQ(run().status, 0);
-    EXPECT_EQ(read_file(work / "sine_rom.v"), expected_module());
+    EXPECT_EQ(read_file(work / "sine_rom.v"), golden());
     Outcome again = run();
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(again.out, "");
-    EXPECT_EQ(read_file(work / "sine_rom.v"), expected_module());
+    EXPECT_EQ(read_file(work / "sine_rom.v"), golden());
 }
 
 class GeneratorFailure : public Generator {};
@@ -210,7 +210,7 @@ TEST_F(GeneratorFailure, UnwritableDirectory) {
 
 TEST_F(GeneratorFailure, ReadOnlyFile) {
     write_file(work / "sine_rom.v", "old content\n");
-    give_to_runner(work / "sine_rom.v");
+    ASSERT_NO_FATAL_FAILURE(give_to_runner(work / "sine_rom.v"));
     fs::permissions(work / "sine_rom.v", fs::perms(0444));
     Outcome r = run();
     EXPECT_EQ(r.out, "error");

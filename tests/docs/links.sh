@@ -1,14 +1,16 @@
 #!/bin/sh
-# Checks the links between the Markdown pages: every linked file exists, and every #section names
-# a heading of that page (as GitHub makes its anchors: lower case, punctuation dropped, spaces to -).
-#   links.sh REPO
+# Checks the links and pictures of every Markdown page under DIR (the repository, or the docs as
+# installed): every linked file exists, and every #section names a heading of that page (as
+# GitHub makes its anchors: lower case, punctuation dropped, spaces to -).
+#   links.sh DIR
+. "$(dirname "$0")/../common.sh"
 cd "$1" || exit 2
-. tests/common.sh
 anchors() {
     sed -n 's/^#\{1,6\} \(.*\)/\1/p' "$1" | tr 'A-Z' 'a-z' | sed 's/[^a-z0-9 _-]//g; s/ /-/g'
 }
-for page in README.md docs/*.md examples/*/README.md; do
-    [ -f "$page" ] || continue
+pages=$(find . \( -name .git -o -name 'build*' -o -name node_modules \) -prune -o -name '*.md' -print | sort)
+[ -n "$pages" ] || fail "no pages under $1"
+for page in $pages; do
     dir=$(dirname "$page")
     for link in $(grep -o '](\([^)]*\))' "$page" | sed 's/^](//; s/)$//' | grep -v '^[a-z]*:'); do
         file=${link%%#*}
@@ -20,4 +22,4 @@ for page in README.md docs/*.md examples/*/README.md; do
         esac
     done
 done
-finish "links between the pages"
+finish "links of $(echo "$pages" | wc -l) pages under $1"

@@ -1,0 +1,2 @@
+../common/serial_word.v
+dds_up5k.v

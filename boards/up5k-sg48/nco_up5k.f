@@ -1,0 +1,2 @@
+../common/serial_word.v
+nco_up5k.v

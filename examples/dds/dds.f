@@ -1,0 +1,2 @@
+../common/dds_phase.v
+dds.v

@@ -1,0 +1,3 @@
+../common/dds_phase.v
+nco_mul.v
+nco.v
