@@ -70,10 +70,8 @@ EOF_RUN
     done
 } >fmax.txt
 # The range and the median of each run.
-awk '!/^#/ { n = 0; for (i = 10; i <= NF; i++) v[++n] = $i
-             for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
-             m = n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-             printf "%-14s %-4s %-4s %.1f-%.1f MHz, median %.1f\n", $1, $3, $4, v[1], v[n], m }' fmax.txt
+awk -f "$root/bench/fmax_summary.awk" fmax.txt |
+    awk '{ printf "%-14s %-4s %-4s %.1f-%.1f MHz, median %.1f\n", $1, $3, $4, $9, $10, $11 }'
 if [ "$seeds" = "1 2 3 4 5" ]; then
     cp fmax.txt "$data"
     echo "wrote $data"

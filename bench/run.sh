@@ -1,7 +1,9 @@
 #!/bin/sh
 # Times a whole run of sine_rom_gen with hyperfine against two programs that leave the same file
 # behind: cp copying it, and write_limit, which writes its bytes from memory in one write(); then
-# reads each one's peak resident memory with GNU time. Usage: bench/run.sh [RUNS]  (default 2000)
+# reads each one's peak resident memory with GNU time, and writes the figures to
+# bench/data/speed.txt (which the docs quote) when run with the default RUNS.
+# Usage: bench/run.sh [RUNS]  (default 2000)
 set -eu
 runs=${1:-2000}
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,6 +29,7 @@ hyperfine -N --warmup 100 --runs "$runs" --export-csv times.csv --style none \
 rss() {
     for _ in $(seq 21); do /usr/bin/time -f %M "$@" 2>&1 >/dev/null; done | sort -n | sed -n 11p
 }
+{
 echo "$runs runs each, after 100 warm-up runs; all three leave the same $(wc -c <source.v)-byte sine_rom.v"
 awk -F, -v gen_rss="$(rss "$gen")" -v cp_rss="$(rss cp source.v copy.v)" -v limit_rss="$(rss "$limit")" '
     NR > 1 { median[$1] = $4 * 1e6 }
@@ -38,3 +41,6 @@ awk -F, -v gen_rss="$(rss "$gen")" -v cp_rss="$(rss cp source.v copy.v)" -v limi
         printf "sine_rom_gen / cp:          %.2f\n", median["sine_rom_gen"] / median["cp"]
         printf "sine_rom_gen / write_limit: %.2f\n", median["sine_rom_gen"] / median["write_limit"]
     }' times.csv
+} | tee speed.txt
+[ "$runs" = 2000 ] && cp speed.txt "$repo/bench/data/speed.txt" && echo "wrote bench/data/speed.txt"
+exit 0

@@ -23,8 +23,8 @@ docs.golden)
     echo "golden sine_rom.v: $lines lines, $lf bytes ($crlf with CR LF), SHA-256 $sha"
     grep -q "$sha" "$repo/README.md" || fail "the README does not give the golden file's SHA-256 $sha"
     # Every size of the file that a page or the man page gives, and its line count.
-    for page in "$repo/README.md" "$repo"/docs/*.md "$repo/docs/sine_rom_gen.1"; do
-        for size in $(grep -o '\b2[0-9]\{4\} bytes' "$page" | cut -d' ' -f1); do
+    for page in "$repo/README.md" "$repo"/docs/*.md "$repo/docs/sine_rom_gen.1" "$repo"/bench/data/*.txt; do
+        for size in $(grep -oE '\b2[0-9]{4}(-byte| bytes| with)' "$page" | grep -oE '^[0-9]+'); do
             [ "$size" = "$lf" ] || [ "$size" = "$crlf" ] ||
                 fail "$(basename "$page") gives $size bytes; the file is $lf ($crlf with CR LF)"
         done

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "clocked.h"
@@ -84,31 +85,43 @@ TEST_F(Dds, ResetValidAndLatencyAcrossChanges) {
     EXPECT_GT(resets, 50);
 }
 
-// A tone, how to measure it, and the SFDR it gives: the figure the docs quote, to 0.05 dB.
-struct Tone {
-    uint32_t inc;
-    bool windowed;
-    double dbc;
-};
-
 TEST_F(Dds, SpuriousFreeDynamicRange) {
+    // The figures go to dds.txt and must equal bench/data/dds.txt: first the latency, the edges
+    // from a reset until valid rises.
+    char line[160];
+    std::string figures;
+    edge(true, 0x10000000u);
+    int edges = 0;
+    while (!model.dds_valid && edges < 100) {
+        edge(false, 0x10000000u);
+        edges++;
+    }
+    std::snprintf(line, sizeof line, "latency %d\n", edges);
+    figures += line;
+    figures += "# phase_inc, window, SFDR in dBc, SINAD in dB\n";
+
     // Coherent tones (a whole number of periods in the FFT, no window): odd multiples of 2^18, of
     // 2^19, and multiples of 2^20, which need no phase bit the table drops. Non-coherent tones
-    // through the Kaiser window, a negative frequency among them.
-    const Tone tones[] = {
-        {0x00040000u, false, 71.33},  {0x00340000u, false, 71.33}, {0x0FA40000u, false, 71.33},
-        {0x00080000u, false, 68.32},  {0x00180000u, false, 68.32}, {0x00100000u, false, 117.34},
-        {0x00300000u, false, 117.34}, {0x12345679u, true, 72.24},  {0x0ABCDEF1u, true, 72.24},
-        {0x2468ACE1u, true, 72.25},   {0xF0F0F0F1u, true, 69.70}};
+    // through the Kaiser window, a negative frequency among them. None falls below the bound of
+    // a phase truncated to 12 bits, 6.02 * 12 - 3.92 = 68.3 dBc.
+    struct Tone {
+        uint32_t inc;
+        bool windowed;
+    };
+    const Tone tones[] = {{0x00040000u, false}, {0x00340000u, false}, {0x0FA40000u, false},
+                          {0x00080000u, false}, {0x00180000u, false}, {0x00100000u, false},
+                          {0x00300000u, false}, {0x12345679u, true},  {0x0ABCDEF1u, true},
+                          {0x2468ACE1u, true},  {0xF0F0F0F1u, true}};
     const uint32_t shown = 0x00340000u; // the tone in the spectrum picture
     std::vector<double> hdl;
     Measurement hdl_m{};
     for (const Tone &t : tones) {
         const std::vector<double> power = power_spectrum(tone(t.inc), t.windowed);
         const Measurement m = measure(power, t.windowed);
-        std::printf("phase_inc 0x%08x%s: SFDR %.2f dBc, SINAD %.2f dB\n", t.inc,
-                    t.windowed ? " (Kaiser window)" : "", m.sfdr, m.sinad);
-        EXPECT_NEAR(m.sfdr, t.dbc, 0.05) << "phase_inc " << std::hex << t.inc;
+        std::snprintf(line, sizeof line, "tone 0x%08x %s %.2f %.2f\n", t.inc,
+                      t.windowed ? "kaiser" : "none", m.sfdr, m.sinad);
+        figures += line;
+        EXPECT_GE(m.sfdr, 68.25) << "phase_inc " << std::hex << t.inc;
         if (t.inc == shown) {
             hdl = power;
             hdl_m = m;
@@ -119,8 +132,12 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
     // The measurement tells the two mirrors apart: ~i falls below the worst exact tone.
     const std::vector<double> wrong = power_spectrum(model_tone(full_wave_not_i, shown), false);
     const Measurement not_i = measure(wrong, false);
-    std::printf("~i mirror, phase_inc 0x%08x: SFDR %.2f dBc\n", shown, not_i.sfdr);
+    std::snprintf(line, sizeof line, "not_i 0x%08x none %.2f %.2f\n", shown, not_i.sfdr,
+                  not_i.sinad);
+    figures += line;
     EXPECT_LT(not_i.sfdr, 68.0);
+    std::fputs(figures.c_str(), stdout);
+    EXPECT_EQ(check_figures("dds", figures), "");
 
     // The tone from the HDL and from the ~i model, for the spectrum picture.
     ASSERT_EQ(hdl.size(), wrong.size());

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "clocked.h"
@@ -131,17 +132,22 @@ TEST_F(Nco, CosineIsTheSineAQuarterOn) {
 
     // And over the model, for phases a small odd step apart across the whole circle.
     int model_differ = 0;
+    for (uint32_t p = 0x9E3779B9u, n = 0; n < (1u << 22); n++, p += 1023u)
+        model_differ += nco_sample(p).cosine != nco_sample(p + 0x40000000u).sine;
+    EXPECT_EQ(model_differ, 0);
+}
+
+// The model's largest distance from 32767 sin and cos of the true phase over 2^22 phases a small
+// odd step apart across the whole circle.
+double model_worst_error() {
     double worst = 0;
     for (uint32_t p = 0x9E3779B9u, n = 0; n < (1u << 22); n++, p += 1023u) {
-        const Quadrature a = nco_sample(p), b = nco_sample(p + 0x40000000u);
-        model_differ += a.cosine != b.sine;
+        const Quadrature a = nco_sample(p);
         const double angle = two_pi * p / 4294967296.0;
         worst = std::max({worst, std::abs(a.sine - 32767 * std::sin(angle)),
                           std::abs(a.cosine - 32767 * std::cos(angle))});
     }
-    EXPECT_EQ(model_differ, 0);
-    std::printf("worst distance from 32767 sin and cos: %.3f LSB over 2^22 phases\n", worst);
-    EXPECT_LE(worst, 1.5);
+    return worst;
 }
 
 // A 16-bit ideal: 32767 sin, rounded to the nearest whole number.
@@ -167,25 +173,41 @@ std::vector<double> first_order_tone(uint32_t inc, bool words) {
 }
 
 TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
+    // The figures go to nco.txt and must equal bench/data/nco.txt: the latency, the edges from a
+    // reset until valid rises; the worst distance from a true sine and cosine; then each tone.
+    char line[256];
+    std::string figures;
+    edge(true, 0x10000000u);
+    int edges = 0;
+    while (!model.nco_valid && edges < 100) {
+        edge(false, 0x10000000u);
+        edges++;
+    }
+    std::snprintf(line, sizeof line, "latency %d\n", edges);
+    figures += line;
+    const double worst = model_worst_error();
+    EXPECT_LE(worst, 1.5);
+    std::snprintf(line, sizeof line, "worst_error %.3f LSB over 2^22 phases\n", worst);
+    figures += line;
+    figures += "# phase_inc, window; SFDR in dBc and SINAD in dB of nco (the worse of sine and "
+               "cosine), dds, an ideal rounded sine; SFDR of first order in real arithmetic on "
+               "exact values and on the table's words\n";
+
     // Odd multiples of 2^18 and 2^19 (coherent), non-coherent tones through the Kaiser window,
     // negative frequencies; and 0xB6DB6DB7, about -2/7 of f_clk, whose dropped phase bits repeat
     // with a short period, so that even an ideal first-order correction leaves about 95 dBc.
-    // min_dbc is the bound; sfdr and sinad, the worse of sine and cosine, are the figures the docs
-    // quote, held here to 0.05 dB.
+    // min_dbc is the floor the NCO must keep.
     struct Tone {
         uint32_t inc;
         bool windowed;
-        double min_dbc, sfdr, sinad;
+        double min_dbc;
     };
-    const Tone tones[] = {
-        {0x00040000u, false, 97, 115.40, 95.42}, {0x00340000u, false, 97, 115.40, 95.42},
-        {0x00080000u, false, 97, 115.94, 96.22}, {0x00180000u, false, 97, 115.94, 96.22},
-        {0xFFF40000u, false, 97, 115.40, 95.42}, {0x12345679u, true, 97, 107.28, 94.81},
-        {0x0ABCDEF1u, true, 97, 114.45, 94.88},  {0x2468ACE1u, true, 97, 110.16, 94.78},
-        {0xF0F0F0F1u, true, 97, 101.64, 96.49},  {0xB6DB6DB7u, true, 94, 96.85, 94.83}};
+    const Tone tones[] = {{0x00040000u, false, 97}, {0x00340000u, false, 97},
+                          {0x00080000u, false, 97}, {0x00180000u, false, 97},
+                          {0xFFF40000u, false, 97}, {0x12345679u, true, 97},
+                          {0x0ABCDEF1u, true, 97},  {0x2468ACE1u, true, 97},
+                          {0xF0F0F0F1u, true, 97},  {0xB6DB6DB7u, true, 94}};
     const uint32_t shown = 0x12345679u; // the tone in the spectrum picture
-    double worst_sfdr = 1e9, worst_sinad = 1e9, worst_dds = 0;
-    double ideal_sfdr = 1e9, ideal_sinad = 1e9;
     for (const Tone &t : tones) {
         const std::vector<Sample> out = tone(t.inc);
         const std::vector<double> sine_power = power_spectrum(sines(out), t.windowed);
@@ -194,7 +216,7 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
         std::vector<double> dds;
         for (const Sample &v : out)
             dds.push_back(v.dds);
-        // The DDS's samples run 29 edges ahead of the NCO's; its tone is the same.
+        // The DDS's samples run ahead of the NCO's; its tone is the same.
         const std::vector<double> dds_power = power_spectrum(dds, t.windowed);
         const Measurement d = measure(dds_power, t.windowed);
         const Measurement i = measure(power_spectrum(ideal_tone(t.inc), t.windowed), t.windowed);
@@ -202,31 +224,23 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
             measure(power_spectrum(first_order_tone(t.inc, false), t.windowed), t.windowed);
         const Measurement w =
             measure(power_spectrum(first_order_tone(t.inc, true), t.windowed), t.windowed);
-        std::printf("phase_inc 0x%08x%s: sine %.2f dBc %.2f dB, cosine %.2f dBc %.2f dB; "
-                    "dds %.2f dBc %.2f dB; ideal %.2f dBc %.2f dB; first order, exact %.2f dBc, on "
-                    "the words %.2f dBc\n",
-                    t.inc, t.windowed ? " (Kaiser)" : "", s.sfdr, s.sinad, c.sfdr, c.sinad, d.sfdr,
-                    d.sinad, i.sfdr, i.sinad, f.sfdr, w.sfdr);
-        EXPECT_GE(std::min(s.sfdr, c.sfdr), t.min_dbc) << "phase_inc " << std::hex << t.inc;
-        EXPECT_NEAR(std::min(s.sfdr, c.sfdr), t.sfdr, 0.05) << "phase_inc " << std::hex << t.inc;
-        EXPECT_NEAR(std::min(s.sinad, c.sinad), t.sinad, 0.05) << "phase_inc " << std::hex << t.inc;
-        EXPECT_GE(std::min(s.sinad, c.sinad), 93.5) << "phase_inc " << std::hex << t.inc;
+        const double sfdr = std::min(s.sfdr, c.sfdr), sinad = std::min(s.sinad, c.sinad);
+        std::snprintf(line, sizeof line,
+                      "tone 0x%08x %s nco %.2f %.2f dds %.2f %.2f ideal %.2f %.2f first_order %.2f "
+                      "%.2f\n",
+                      t.inc, t.windowed ? "kaiser" : "none", sfdr, sinad, d.sfdr, d.sinad, i.sfdr,
+                      i.sinad, f.sfdr, w.sfdr);
+        figures += line;
+        EXPECT_GE(sfdr, t.min_dbc) << "phase_inc " << std::hex << t.inc;
+        EXPECT_GE(sinad, 93.5) << "phase_inc " << std::hex << t.inc;
         EXPECT_LT(d.sfdr, 72.5) << "dds, phase_inc " << std::hex << t.inc;
-        if (t.min_dbc >= 97) {
-            worst_sfdr = std::min({worst_sfdr, s.sfdr, c.sfdr});
-            ideal_sfdr = std::min(ideal_sfdr, i.sfdr);
-        }
-        worst_sinad = std::min({worst_sinad, s.sinad, c.sinad});
-        ideal_sinad = std::min(ideal_sinad, i.sinad);
-        worst_dds = std::max(worst_dds, d.sfdr);
         if (t.inc == shown) {
             ASSERT_TRUE(write_spectra("nco_spectrum.txt", dds_power, d, sine_power, s));
         }
     }
-    std::printf("worst over the tones but 0xB6DB6DB7: nco %.2f dBc, ideal %.2f dBc; worst SINAD: "
-                "nco %.2f dB, ideal %.2f dB; best dds %.2f dBc\n",
-                worst_sfdr, ideal_sfdr, worst_sinad, ideal_sinad, worst_dds);
     EXPECT_EQ(mismatches, 0);
+    std::fputs(figures.c_str(), stdout);
+    EXPECT_EQ(check_figures("nco", figures), "");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include <fftw3.h>
 
@@ -95,4 +96,31 @@ bool write_spectra(const char *path, const std::vector<double> &a, const Measure
         std::fprintf(out, "%zu %.3f %.3f\n", k, 10 * std::log10(a[k] / a[ma.tone_bin] + 1e-30),
                      10 * std::log10(b[k] / b[mb.tone_bin] + 1e-30));
     return std::fclose(out) == 0;
+}
+
+std::string check_figures(const char *name, const std::string &figures) {
+    const std::string text = std::string("# Measured by hdl.verilator.") + name +
+                             "; bench/spectra.sh writes it here, and the test fails while the two "
+                             "differ.\n" +
+                             figures;
+    const std::string file = std::string(name) + ".txt";
+    if (std::FILE *out = std::fopen(file.c_str(), "w")) {
+        std::fputs(text.c_str(), out);
+        std::fclose(out);
+    }
+    const char *dir = std::getenv("SINE_ROM_DATA");
+    if (!dir)
+        return "SINE_ROM_DATA is not set: run the test through ctest";
+    const std::string path = std::string(dir) + "/" + file;
+    std::string data;
+    if (std::FILE *in = std::fopen(path.c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;)
+            data.append(buf, n);
+        std::fclose(in);
+    }
+    if (data == text)
+        return "";
+    return path + " differs from what was measured (run bench/spectra.sh if the design changed " +
+           "on purpose). Measured:\n" + text + "In the data file:\n" + data;
 }

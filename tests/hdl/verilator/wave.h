@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The sample at phase index p (0..4095): the stored quarter, mirrored and negated.
@@ -33,3 +34,8 @@ Measurement measure(const std::vector<double> &power, bool windowed);
 // be written.
 bool write_spectra(const char *path, const std::vector<double> &a, const Measurement &ma,
                    const std::vector<double> &b, const Measurement &mb);
+
+// The figures a test measured, one a line, are the data the docs quote: writes them to NAME.txt in
+// the working directory, and compares them with bench/data/NAME.txt (the directory comes from
+// SINE_ROM_DATA). Returns "" when the two agree, and otherwise what differs.
+std::string check_figures(const char *name, const std::string &figures);
