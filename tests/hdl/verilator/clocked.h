@@ -44,6 +44,16 @@ class ClockedModels : public ::testing::Test {
         phases.push_back(acc);
     }
 
+    // The latency a design shows: the edges from a reset until its valid output rises, clocked by
+    // the test's edge(rst, inc), which also checks every sample on the way.
+    template <class Edge, class Valid> int edges_to_valid(Edge edge, Valid valid) {
+        edge(true, 0x10000000u);
+        int edges = 0;
+        for (; !valid() && edges < 100; edges++)
+            edge(false, 0x10000000u);
+        return edges;
+    }
+
     // Whether a design of this latency shows a phase from since the reset now; if so, that phase,
     // taken off the queue.
     bool due(size_t latency, uint32_t &phase) {

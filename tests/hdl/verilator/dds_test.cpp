@@ -90,12 +90,8 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
     // from a reset until valid rises.
     char line[160];
     std::string figures;
-    edge(true, 0x10000000u);
-    int edges = 0;
-    while (!model.dds_valid && edges < 100) {
-        edge(false, 0x10000000u);
-        edges++;
-    }
+    const int edges = edges_to_valid([this](bool rst, uint32_t inc) { edge(rst, inc); },
+                                     [this] { return model.dds_valid; });
     std::snprintf(line, sizeof line, "latency %d\n", edges);
     figures += line;
     figures += "# phase_inc, window, SFDR in dBc, SINAD in dB\n";

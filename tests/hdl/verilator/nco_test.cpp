@@ -177,12 +177,8 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
     // reset until valid rises; the worst distance from a true sine and cosine; then each tone.
     char line[256];
     std::string figures;
-    edge(true, 0x10000000u);
-    int edges = 0;
-    while (!model.nco_valid && edges < 100) {
-        edge(false, 0x10000000u);
-        edges++;
-    }
+    const int edges = edges_to_valid([this](bool rst, uint32_t inc) { edge(rst, inc); },
+                                     [this] { return model.nco_valid; });
     std::snprintf(line, sizeof line, "latency %d\n", edges);
     figures += line;
     const double worst = model_worst_error();
