@@ -8,7 +8,7 @@ cd "$1" || exit 2
 anchors() {
     sed -n 's/^#\{1,6\} \(.*\)/\1/p' "$1" | tr 'A-Z' 'a-z' | sed 's/[^a-z0-9 _-]//g; s/ /-/g'
 }
-pages=$(find . \( -name .git -o -name 'build*' -o -name node_modules \) -prune -o -name '*.md' -print | sort)
+pages=$(find . -type d \( -name .git -o -name 'build*' -o -name node_modules \) -prune -o -name '*.md' -print | sort)
 [ -n "$pages" ] || fail "no pages under $1"
 for page in $pages; do
     dir=$(dirname "$page")
