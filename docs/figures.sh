@@ -59,19 +59,20 @@ block() {
         ;;
     dds-latency)
         l=$(latency dds)
-        echo "$l rising edges, the same for every \`phase_inc\`: the phase reached at one rising edge (with"
-        echo "\`phase_inc\` as sampled at that edge) is the sample after the ${l}th edge from it. With \`rst\` high at"
-        echo "edge 0 and low after it, the sample after edge $l is the word of phase 0 (that is, 0) with \`valid\`"
-        echo "high, after edge $((l + 1)) that of \`phase_inc\`, and so on. After edges 0 to $((l - 1)), \`valid\` is low and"
-        echo "\`sample\` is 0."
+        echo "$l enabled edges (\`LATENCY\`; $((l + 2)) with \`DITHER = 1\`), the same for every \`phase_inc\`: the"
+        echo "phase reached at one enabled edge (with \`phase_inc\` and \`phase_offset\` as sampled at that edge)"
+        echo "is the sample after the ${l}th enabled edge from it. With \`ce\` high, \`rst\` high at edge 0 and low"
+        echo "after it, the sample after edge $l is the word of \`phase_offset\` (0, for an offset of 0) with"
+        echo "\`valid\` high, after edge $((l + 1)) that of \`phase_offset + phase_inc\`, and so on. After edges 0 to"
+        echo "$((l - 1)), \`valid\` is low and \`sample\` is 0."
         ;;
     dds-spectrum)
-        echo "| phase_inc | Tone | Window | SFDR | SINAD |"
-        echo "|-----------|------|--------|------|-------|"
-        awk '$1 == "tone" { print $2, $3, $4, $5 }' "$data/dds.txt" | while read -r inc window sfdr sinad; do
-            echo "| $inc | $(kind "$inc") | $window | $sfdr dBc | $sinad dB |"
+        echo "| phase_inc | Tone | Window | SFDR | SINAD | SFDR, dither | SINAD, dither |"
+        echo "|-----------|------|--------|------|-------|--------------|---------------|"
+        awk '$1 == "tone" { print $2, $3, $4, $5, $7, $8 }' "$data/dds.txt" | while read -r inc window sfdr sinad ds dn; do
+            echo "| $inc | $(kind "$inc") | $window | $sfdr dBc | $sinad dB | $ds dBc | $dn dB |"
         done
-        awk '$1 == "not_i" { printf "| %s | the `~i` mirror | %s | %s dBc | %s dB |\n", $2, $3, $4, $5 }' "$data/dds.txt"
+        awk '$1 == "not_i" { printf "| %s | the `~i` mirror | %s | %s dBc | %s dB | | |\n", $2, $3, $4, $5 }' "$data/dds.txt"
         ;;
     dds-speed)
         echo "| Design | Part | Fmax over seeds 1-5 | Median | Seeds 1, 2, 3, 4, 5 |"
@@ -82,10 +83,11 @@ block() {
         ;;
     nco-latency)
         l=$(latency nco)
-        echo "$l rising edges, the same for every \`phase_inc\`: the phase reached at one rising edge (with"
-        echo "\`phase_inc\` as sampled at that edge) is the sample after the ${l}th edge from it. With \`rst\` high at"
-        echo "edge 0 and low after it, the samples after edge $l are those of phase 0 (sine 0, cosine 32767) with"
-        echo "\`valid\` high; after edges 0 to $((l - 1)), \`valid\` is low and both outputs are 0."
+        echo "$l enabled edges (\`LATENCY\`), the same for every \`phase_inc\`: the phase reached at one enabled"
+        echo "edge (with \`phase_inc\` and \`phase_offset\` as sampled at that edge) is the sample after the ${l}th"
+        echo "enabled edge from it. With \`ce\` high, \`rst\` high at edge 0 and low after it, the samples after edge"
+        echo "$l are those of \`phase_offset\` (sine 0 and cosine 32767 for an offset of 0) with \`valid\` high;"
+        echo "after edges 0 to $((l - 1)), \`valid\` is low and both outputs are 0."
         ;;
     nco-error)
         echo "Over 2^22 phases spread over the circle (a step of 1023 apart), the model's worst distance"

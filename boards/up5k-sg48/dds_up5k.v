@@ -18,7 +18,9 @@ module dds_up5k (
     dds synth (
         .clk(clk),
         .rst(rst),
+        .ce(1'b1),
         .phase_inc(phase_inc),
+        .phase_offset(32'd0),
         .valid(valid),
         .sample(sample)
     );

@@ -22,7 +22,9 @@ module nco_up5k (
     ) osc (
         .clk(clk),
         .rst(rst),
+        .ce(1'b1),
         .phase_inc(phase_inc),
+        .phase_offset(32'd0),
         .valid(valid),
         .sine(sine),
         .cosine(cosine)

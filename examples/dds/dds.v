@@ -1,10 +1,13 @@
 // Full-wave direct digital synthesis on sine_rom, the quarter-sine table.
 //
-// A 32-bit phase accumulator adds phase_inc on every rising edge of clk, so the output frequency
-// is phase_inc * f_clk / 2^32 (a phase_inc of 2^31 or more is a negative frequency). The top 12
-// bits of the phase, p = acc[31:20], pick one of 4096 points of a period: quarter q = p[11:10],
-// index i = p[9:0]. The ROM holds w[0..1023], phases 0 up to just below pi/2; the peak w[1024]
-// is not stored. The other quarters follow by symmetry:
+// A 32-bit phase accumulator adds phase_inc at every enabled edge of clk, so the output frequency
+// is phase_inc * f_ce / 2^32, f_ce the rate of edges with ce high (a phase_inc of 2^31 or more is
+// a negative frequency). phase_offset is added to the accumulated phase; it is sampled with
+// phase_inc at the same edge and takes the same latency, so a step of it steps the phase (PSK),
+// and two instances at offsets 0 and 2^30 give sine and cosine. The top 12 bits of that phase,
+// p, pick one of 4096 points of a period: quarter q = p[11:10], index i = p[9:0]. The ROM holds
+// w[0..1023], phases 0 up to just below pi/2; the peak w[1024] is not stored. The other quarters
+// follow by symmetry:
 //
 //   q = 0:  w[i]
 //   q = 1:  w[1024 - i], and the peak 32767 at i = 0
@@ -14,35 +17,78 @@
 // Mirroring with ~i (1023 - i) would shift quarters 1 and 3 by one point.
 // sample spans -32767..32767.
 //
-// Latency: 9 rising edges, for every phase_inc. The phase that the accumulator reaches at one
-// rising edge of clk (counting phase_inc as sampled at that edge) is the sample after the ninth
-// edge from it. rst is synchronous and active high, and must be asserted once after power-up: at
-// an edge with rst high the phase becomes 0 and every stage is cleared (the ROM's own output
-// register excepted), and the edge after it adds phase_inc again. valid is low from that edge
-// until the sample of phase 0 comes out, 9 edges after it, and high from then until the next
-// reset; sample is 0 while valid is low. So with rst high at edge 0 and low from edge 1 on, the
-// sample after edge 9 is the word of phase 0, with valid high, after edge 10 that of phase_inc,
-// and so on.
+// DITHER = 1 adds a pseudo-random number below the 12 bits of p before they are taken (12 bits
+// of a 16-bit LFSR, against bits 19..8 of the phase), so p is the point below the phase or the
+// one above it, in proportion to how near each is: the truncation spurs spread into noise.
+// DITHER = 0 (the default) takes p as it is.
+//
+// Latency: LATENCY enabled edges, for every phase_inc: 10, or 12 with DITHER = 1. The phase
+// reached at one enabled edge (counting phase_inc and phase_offset as sampled at that edge) is the
+// sample after the LATENCY-th enabled edge from it. ce: at an edge with ce low (and rst low) no
+// register of the design moves, and valid and sample hold; the ROM's output register reloads the
+// word it holds. rst is synchronous and active high, acts at any edge whatever ce, and must be
+// asserted once after power-up: at an edge with rst high the accumulator becomes 0 and every
+// stage is cleared (the ROM's output register excepted); the edge counts as an enabled edge, with
+// phase_offset sampled, so its phase is phase_offset. valid is low from that edge until its sample
+// comes out, LATENCY enabled edges after it, and high from then until the next reset; sample is 0
+// while valid is low. With ce high, rst high at edge 0 and low from edge 1 on, the sample after
+// edge LATENCY is the word of phase_offset, with valid high, after the next edge that of
+// phase_offset + phase_inc, and so on. To use the design without the enable and the offset, tie
+// ce to 1 and phase_offset to 0.
 //
 // Every stage is registered, and the accumulator's carries are pipelined (dds_phase.v in
 // examples/common; dds.f lists the files), so that the logic around the ROM stays close to the
 // speed of the ROM itself.
-module dds (
+module dds #(
+    parameter DITHER = 0
+) (
     input wire clk,
     input wire rst,
+    input wire ce,
     input wire [31:0] phase_inc,
+    input wire [31:0] phase_offset,
     output reg valid,
     output reg signed [15:0] sample
 );
-    // The phase, 3 edges late. Its low 20 bits are not needed here.
-    wire [11:0] p;
-    wire [19:0] unused_phase_low;
+    localparam LATENCY = DITHER != 0 ? 12 : 10;
+    localparam [3:0] READY_AT = LATENCY - 2;  // the edges after a reset at which ready rises
+    wire step = ce || rst;
+
+    // The phase, 4 edges late.
+    wire [31:0] phase;
     dds_phase acc (
         .clk(clk),
         .rst(rst),
+        .ce(ce),
         .phase_inc(phase_inc),
-        .phase({p, unused_phase_low})
+        .phase_offset(phase_offset),
+        .phase(phase)
     );
+
+    // p: the top 12 bits of the phase, or of the phase and the dither, which takes 2 edges more.
+    wire [11:0] p;
+    if (DITHER != 0) begin : dithered
+        reg [15:0] lfsr;  // x^16 + x^14 + x^13 + x^11 + 1, never 0
+        reg carry;
+        reg [11:0] p_a, p_b;
+        reg [11:0] unused_low;
+        always @(posedge clk) begin
+            if (rst) begin
+                lfsr <= 16'hACE1;
+                {carry, p_a, p_b} <= 25'd0;
+            end else if (ce) begin
+                lfsr <= {lfsr[14:0], lfsr[15] ^ lfsr[13] ^ lfsr[12] ^ lfsr[10]};
+                {carry, unused_low} <= {1'b0, phase[19:8]} + {1'b0, lfsr[11:0]};
+                p_a <= phase[31:20];
+                p_b <= p_a + {11'd0, carry};
+            end
+        end
+        assign p = p_b;
+        wire [7:0] unused_phase_low = phase[7:0];
+    end else begin : plain
+        assign p = phase[31:20];
+        wire [19:0] unused_phase_low = phase[19:0];
+    end
 
     // The ROM address: i in quarters 0 and 2, 1024 - i (as ten bits, -i) in quarters 1 and 3.
     // The negation has a stage of its own, the choice between i and -i the stage after it.
@@ -54,7 +100,7 @@ module dds (
     always @(posedge clk) begin
         if (rst) begin
             {i_a, neg_i_a, q_a, zero_a, addr, peak_b, minus_b} <= 35'd0;
-        end else begin
+        end else if (ce) begin
             i_a <= p[9:0];
             neg_i_a <= -p[9:0];
             q_a <= p[11:10];
@@ -65,11 +111,15 @@ module dds (
         end
     end
 
-    // The ROM registers its output: word is w[addr] one edge later.
+    // The ROM registers its output: word is w[addr] one edge later. It has no enable, so at an
+    // edge with ce low it is given the address it was given at the last enabled edge, and its word
+    // holds.
+    reg [9:0] addr_last;
+    always @(posedge clk) if (step) addr_last <= addr;
     wire [15:0] word;
     sine_rom rom (
         .clk (clk),
-        .addr(addr),
+        .addr(step ? addr : addr_last),
         .dout(word)
     );
 
@@ -80,7 +130,7 @@ module dds (
     always @(posedge clk) begin
         if (rst) begin
             {peak_c, minus_c, peak_d, minus_d, minus_e, word_d, ones_e} <= 37'd0;
-        end else begin
+        end else if (ce) begin
             {peak_c, minus_c} <= {peak_b, minus_b};
             {peak_d, minus_d} <= {peak_c, minus_c};
             word_d <= word;
@@ -89,18 +139,18 @@ module dds (
         end
     end
 
-    // valid: the edges since the reset, up to the latency; ready one edge ahead of it, so that
-    // what clears the output comes straight from a register. The last stage is 0 until then.
-    reg [2:0] edges;
+    // valid: the enabled edges since the reset, up to the latency; ready one edge ahead of it, so
+    // that what clears the output comes straight from a register. The last stage is 0 until then.
+    reg [3:0] edges;
     reg ready;
     always @(posedge clk) begin
         if (rst) begin
-            edges <= 3'd0;
+            edges <= 4'd0;
             {ready, valid} <= 2'b00;
             sample <= 16'sd0;
-        end else begin
-            if (edges != 3'd7) edges <= edges + 3'd1;
-            ready <= ready || edges == 3'd7;
+        end else if (ce) begin
+            if (edges != READY_AT) edges <= edges + 4'd1;
+            ready <= ready || edges == READY_AT;
             valid <= ready;
             sample <= $signed(ones_e + {15'd0, minus_e}) & {16{ready}};
         end

@@ -3,13 +3,14 @@
 // accumulator examples/common/dds_phase.v (nco.f lists them), and two instances of the generated
 // sine_rom.
 //
-// The phase advances by phase_inc on every rising edge of clk: f_out = phase_inc * f_clk / 2^32,
-// and a phase_inc of 2^31 or more is a negative frequency. Its top 12 bits p pick a point of the
-// table as in dds (quarter q = p[11:10], index i = p[9:0], w[1024 - i] in quarters 1 and 3, the
-// peak 32767 at i = 0 there), for the sine at p and for the cosine at p + 1024. So one ROM reads
-// w[i] and the other w[1024 - i], and between them they hold both. The 20 bits below p are the
-// fraction d of a table step (2*pi/4096 radians) that the table leaves out; with S and C the words
-// at p and p + 1024:
+// The phase advances by phase_inc at every enabled edge (ce high): f_out = phase_inc * f_ce / 2^32,
+// and a phase_inc of 2^31 or more is a negative frequency. phase_offset is added to it, sampled
+// with phase_inc at the same edge, and the correction sees all of its 32 bits. The top 12 bits p
+// of that phase pick a point of the table as in dds (quarter q = p[11:10], index i = p[9:0],
+// w[1024 - i] in quarters 1 and 3, the peak 32767 at i = 0 there), for the sine at p and for the
+// cosine at p + 1024. So one ROM reads w[i] and the other w[1024 - i], and between them they hold
+// both. The 20 bits below p are the fraction d of a table step (2*pi/4096 radians) that the table
+// leaves out; with S and C the words at p and p + 1024:
 //
 //   sine   = S + d * (2*pi/4096) * C      (sin(a + e) ~ sin a + e cos a)
 //   cosine = C - d * (2*pi/4096) * S      (cos(a + e) ~ cos a - e sin a)
@@ -19,12 +20,16 @@
 // 25736 / 2^15) with d15 = phase[19:5] (25736 = 2*pi/4096 * 2^24, rounded), and
 // sine = floor((S * 2^24 + C * m + 2^23) / 2^24), cosine likewise with -S * m.
 //
-// Latency: 38 rising edges, for every phase_inc: the phase that the accumulator reaches at one
-// rising edge (counting phase_inc as sampled at that edge) is the sample after the 38th edge from
-// it. rst is synchronous and active high, and must be asserted once after power-up: at an edge
-// with rst high the phase becomes 0; valid is low from that edge until the samples of phase 0
-// come out, 38 edges after it, and high from then until the next reset; sine and cosine are 0
-// while valid is low.
+// Latency: LATENCY (39) enabled edges, for every phase_inc: the phase reached at one enabled edge
+// (counting phase_inc and phase_offset as sampled at that edge) is the sample after the
+// LATENCY-th enabled edge from it. ce: at an edge with ce low (and rst low) no register moves, and
+// valid and the outputs hold; the ROMs' output registers reload the words they hold. rst is
+// synchronous and active high, acts at any edge whatever ce, and must be asserted once after
+// power-up: at an edge with rst high the phase accumulator (every stage of dds_phase) and the
+// output stage are cleared, and the phase of that edge is phase_offset. The stages in between are
+// not cleared; what they hold never shows, because valid is low from that edge until its samples
+// come out, LATENCY enabled edges after it, and sine and cosine are 0 while valid is low. Tie ce to
+// 1 and phase_offset to 0 to use the design without them.
 //
 // DSP = 0 (the default) builds the three products by shift and add, one short adder a stage, for
 // any fabric; DSP = 1 writes them as products, for DSP blocks (synth_ice40 -dsp: SB_MAC16). Both
@@ -34,19 +39,26 @@ module nco #(
 ) (
     input wire clk,
     input wire rst,
+    input wire ce,
     input wire [31:0] phase_inc,
+    input wire [31:0] phase_offset,
     output reg valid,
     output reg signed [15:0] sine,
     output reg signed [15:0] cosine
 );
-    // The phase, 3 edges late; its 5 lowest bits are below what the correction needs.
+    localparam LATENCY = 39;
+    localparam [5:0] READY_AT = LATENCY - 2;  // the edges after a reset at which ready rises
+
+    // The phase, 4 edges late; its 5 lowest bits are below what the correction needs.
     wire [11:0] p;
     wire [14:0] d15;
     wire [4:0] unused_phase_low;
     dds_phase acc (
         .clk(clk),
         .rst(rst),
+        .ce(ce),
         .phase_inc(phase_inc),
+        .phase_offset(phase_offset),
         .phase({p, d15, unused_phase_low})
     );
 
@@ -58,6 +70,7 @@ module nco #(
         .DSP(DSP)
     ) mul_m (
         .clk(clk),
+        .ce(ce),
         .a(16'sd25736),
         .b(d15),
         .p(m),
@@ -68,7 +81,7 @@ module nco #(
     reg [9:0] addr_i, addr_neg_i;
     reg [1:0] q_a, q_c, q_d;
     reg zero_a, zero_c, zero_d;
-    always @(posedge clk) begin
+    always @(posedge clk) if (ce) begin
         addr_i <= p[9:0];
         addr_neg_i <= -p[9:0];
         q_a <= p[11:10];
@@ -76,15 +89,20 @@ module nco #(
         {q_c, zero_c} <= {q_a, zero_a};
         {q_d, zero_d} <= {q_c, zero_c};
     end
-    wire [15:0] word_i, word_neg_i;  // w[i] and w[1024 - i], one edge after the addresses
+    // w[i] and w[1024 - i], one edge after the addresses. The ROMs have no enable, so at an edge
+    // with ce low each is given the address it was given at the last enabled edge, and its word
+    // holds.
+    reg [9:0] addr_i_last, addr_neg_i_last;
+    always @(posedge clk) if (ce) {addr_i_last, addr_neg_i_last} <= {addr_i, addr_neg_i};
+    wire [15:0] word_i, word_neg_i;
     sine_rom rom_i (
         .clk (clk),
-        .addr(addr_i),
+        .addr(ce ? addr_i : addr_i_last),
         .dout(word_i)
     );
     sine_rom rom_neg_i (
         .clk (clk),
-        .addr(addr_neg_i),
+        .addr(ce ? addr_neg_i : addr_neg_i_last),
         .dout(word_neg_i)
     );
 
@@ -98,7 +116,7 @@ module nco #(
     wire [15:0] mag_s = q_d[0] ? (zero_d ? 16'd32767 : word_neg_i_d) : word_i_d;
     wire [15:0] mag_c = q_d[0] ? word_i_d : (zero_d ? 16'd32767 : word_neg_i_d);
     wire minus_s = q_d[1], minus_c = q_d[1] ^ q_d[0];
-    always @(posedge clk) begin
+    always @(posedge clk) if (ce) begin
         word_i_d <= word_i;
         word_neg_i_d <= word_neg_i;
         ones_neg_s <= mag_s ^ {16{!minus_s}};
@@ -111,7 +129,7 @@ module nco #(
 
     // -S and C wait 11 edges for m, then go into the two products with it.
     reg [16*2*11-1:0] sc_wait;
-    always @(posedge clk) sc_wait <= {sc_wait[16*2*10-1:0], neg_s_f, c_f};
+    always @(posedge clk) if (ce) sc_wait <= {sc_wait[16*2*10-1:0], neg_s_f, c_f};
     wire signed [15:0] neg_s_m = sc_wait[16*2*11-1-:16], c_m = sc_wait[16*2*11-17-:16];
 
     // floor(C * m / 2^15) with C, and floor(-S * m / 2^15) with -S, both 16 edges later.
@@ -122,6 +140,7 @@ module nco #(
         .DSP(DSP)
     ) mul_sine (
         .clk(clk),
+        .ce(ce),
         .a(c_m),
         .b(m[14:0]),
         .p(cm),
@@ -133,6 +152,7 @@ module nco #(
         .DSP(DSP)
     ) mul_cosine (
         .clk(clk),
+        .ce(ce),
         .a(neg_s_m),
         .b(m[14:0]),
         .p(neg_sm),
@@ -146,7 +166,7 @@ module nco #(
     // it keeps 17 bits. S * 2^9 + 2^8 takes a stage of its own, for the negation.
     reg signed [25:0] sine_base, sine_sum, cosine_sum, cosine_sum_d;
     reg signed [15:0] cm_d;
-    always @(posedge clk) begin
+    always @(posedge clk) if (ce) begin
         sine_base <= 26'sd256 - {neg_s_out[15], neg_s_out, 9'd0};
         cm_d <= cm;
         sine_sum <= sine_base + {{10{cm_d[15]}}, cm_d};
@@ -172,9 +192,9 @@ module nco #(
             {ready, valid} <= 2'b00;
             sine <= 16'sd0;
             cosine <= 16'sd0;
-        end else begin
-            if (edges != 6'd36) edges <= edges + 6'd1;
-            ready <= ready || edges == 6'd36;
+        end else if (ce) begin
+            if (edges != READY_AT) edges <= edges + 6'd1;
+            ready <= ready || edges == READY_AT;
             valid <= ready;
             sine <= held(sine_sum[25:9]) & {16{ready}};
             cosine <= held(cosine_sum_d[25:9]) & {16{ready}};

@@ -1,4 +1,5 @@
-// p = floor(a * b / 2^WB), for a signed a and an unsigned b, WB + 1 edges after a and b; a_out
+// p = floor(a * b / 2^WB), for a signed a and an unsigned b, WB + 1 enabled edges (ce high) after
+// a and b; at an edge with ce low nothing moves. a_out
 // is a, WB + 1 edges late, in step with p. By default by shift and add: stage j adds a if bit j of
 // b is set and halves the sum, s_j = floor((s_j-1 + b_j * a) / 2), so each edge has one adder of
 // WA + 1 bits and the product runs at the speed of a short carry chain; the bits halved away are
@@ -10,6 +11,7 @@ module nco_mul #(
     parameter DSP = 0
 ) (
     input wire clk,
+    input wire ce,
     input wire signed [WA-1:0] a,
     input wire [WB-1:0] b,
     output wire signed [WA-1:0] p,
@@ -17,15 +19,15 @@ module nco_mul #(
 );
     // a, as it enters each stage: a_s[j] after j + 1 edges.
     reg [WA*(WB+1)-1:0] a_s;
-    always @(posedge clk) a_s <= {a_s[WA*WB-1:0], a};
+    always @(posedge clk) if (ce) a_s <= {a_s[WA*WB-1:0], a};
     assign a_out = a_s[WA*(WB+1)-1-:WA];
 
     if (DSP != 0) begin : product
         reg [WB*WB-1:0] b_s;  // b, delayed as a
         reg signed [WA+WB-1:0] ab;
         always @(posedge clk) begin
-            b_s <= {b_s[WB*(WB-1)-1:0], b};
-            ab <= $signed(a_s[WA*WB-1-:WA]) * $signed({1'b0, b_s[WB*WB-1-:WB]});
+            if (ce) b_s <= {b_s[WB*(WB-1)-1:0], b};
+            if (ce) ab <= $signed(a_s[WA*WB-1-:WA]) * $signed({1'b0, b_s[WB*WB-1-:WB]});
         end
         assign p = ab[WA+WB-1-:WA];
         wire [WB-1:0] unused_ab_low = ab[WB-1:0];
@@ -45,7 +47,7 @@ module nco_mul #(
             assign unused_halved[j] = sum[(WA+1)*j];
         end
         integer k;
-        always @(posedge clk) begin
+        always @(posedge clk) if (ce) begin
             add[WA-1:0] <= b[0] ? a : {WA{1'b0}};
             b_s[WB-1:0] <= {1'b0, b[WB-1:1]};
             for (k = 1; k < WB; k = k + 1) begin

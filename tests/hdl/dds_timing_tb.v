@@ -14,7 +14,8 @@ module dds_timing_tb;
     wire signed [15:0] sample;
     integer n;
 
-    dds dut (.clk(clk), .rst(rst), .phase_inc(phase_inc), .valid(valid), .sample(sample));
+    dds dut (.clk(clk), .rst(rst), .ce(1'b1), .phase_inc(phase_inc), .phase_offset(32'd0), .valid(valid),
+             .sample(sample));
 
     initial begin
         $display("clk:clock rst:bit phase_inc:data valid:bit sample:data");

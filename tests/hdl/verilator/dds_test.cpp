@@ -15,34 +15,85 @@
 
 namespace {
 
-const int latency = 9;
+const int latency = 10;        // dds's LATENCY
+const int dither_latency = 12; // with DITHER = 1
 const int points = 16384;
 
-// The DDS beside the model: the accumulator's phase comes out `latency` edges later, with valid
-// high from then on.
+struct Out {
+    bool valid, valid2, dither_valid;
+    int sample, sample2, dither_sample;
+    bool operator==(const Out &o) const {
+        return valid == o.valid && valid2 == o.valid2 && dither_valid == o.dither_valid &&
+               sample == o.sample && sample2 == o.sample2 && dither_sample == o.dither_sample;
+    }
+};
+
+// The three DDS instances beside the model: the phase of an enabled edge (accumulator plus
+// offset) comes out `latency` enabled edges later, with valid high from then on; at an edge with
+// ce low, everything holds.
 class Dds : public ClockedModels {
   protected:
+    Out last{};
+    int held_edges = 0; // edges with ce low at which the outputs held
+
+    Out read() const {
+        return {model.dds_valid != 0,
+                model.dds2_valid != 0,
+                model.dither_valid != 0,
+                static_cast<int16_t>(model.dds_sample),
+                static_cast<int16_t>(model.dds2_sample),
+                static_cast<int16_t>(model.dither_sample)};
+    }
+
     // One rising edge with these inputs; returns the sample after it, checked against the model:
-    // the word of the phase from `latency` edges before, or 0 with valid low while there is none
-    // since the reset.
-    int edge(bool rst, uint32_t inc) {
-        clock(rst, inc);
-        uint32_t phase = 0;
-        const bool ready = due(latency, phase);
-        const int sample = static_cast<int16_t>(model.dds_sample);
-        check("valid", model.dds_valid, ready);
-        check("sample", sample, ready ? full_wave(phase >> 20) : 0);
-        return sample;
+    // the word of the phase from `latency` enabled edges before, or 0 with valid low while there
+    // is none since the reset; the dithered DDS's, the word of the point it takes; at an edge with
+    // ce low, what it was.
+    int edge(bool rst, uint32_t inc, bool ce = true, uint32_t offset = 0, uint32_t offset2 = 0) {
+        const bool enabled = clock(rst, inc, ce, offset, offset2);
+        const Out now = read();
+        if (!enabled) {
+            if (!(now == last) && ++mismatches <= 10)
+                ADD_FAILURE() << "an output moved at an edge with ce low, " << taken
+                              << " phases since the reset";
+            held_edges++;
+            return now.sample;
+        }
+        Phase p{};
+        const bool ready = due(latency, p);
+        check("valid", now.valid, ready);
+        check("sample", now.sample, ready ? full_wave(p.phase >> 20) : 0);
+        check("valid (offset2)", now.valid2, ready);
+        check("sample (offset2)", now.sample2, ready ? full_wave(p.phase2 >> 20) : 0);
+        Phase d{};
+        const bool dither_ready = due(dither_latency, d);
+        check("valid (dither)", now.dither_valid, dither_ready);
+        if (dither_ready) {
+            const unsigned point = dithered_point(d.phase, dither_at(d.n));
+            check("sample (dither)", now.dither_sample, full_wave(point));
+            const unsigned below = d.phase >> 20;
+            if (now.dither_sample != full_wave(below) &&
+                now.dither_sample != full_wave((below + 1) & 0xFFF))
+                check("sample (dither), neither neighbouring point", now.dither_sample,
+                      full_wave(below));
+        } else {
+            check("sample (dither)", now.dither_sample, 0);
+        }
+        last = now;
+        return now.sample;
     }
 
     // Resets, then returns `points` samples of the tone, beginning with phase 0.
-    std::vector<double> tone(uint32_t inc) {
+    std::vector<double> tone(uint32_t inc, bool dithered = false) {
         edge(true, inc);
         std::vector<double> out;
-        for (int n = 0; n < latency - 1; n++)
+        const int wait = dithered ? dither_latency : latency;
+        for (int n = 0; n < wait - 1; n++)
             edge(false, inc);
-        while (out.size() < points)
-            out.push_back(edge(false, inc));
+        while (out.size() < points) {
+            edge(false, inc);
+            out.push_back(dithered ? last.dither_sample : last.sample);
+        }
         return out;
     }
 };
@@ -70,8 +121,9 @@ TEST_F(Dds, EverySampleMatchesModel) {
 }
 
 TEST_F(Dds, ResetValidAndLatencyAcrossChanges) {
-    // Before any reset nothing is promised. Then a new phase_inc on every edge and resets at
-    // random, some only a few edges apart: valid, the zeros while it is low, and every sample.
+    // Before any reset nothing is promised. Then a new phase_inc and new offsets on every edge and
+    // resets at random, some only a few edges apart: valid, the zeros while it is low, and every
+    // sample of the three instances.
     std::srand(20261220);
     edge(true, 0);
     int resets = 0;
@@ -79,10 +131,81 @@ TEST_F(Dds, ResetValidAndLatencyAcrossChanges) {
         const bool rst = std::rand() % 200 == 0 || (n % 1000 == 500) || (n % 1000 == 503);
         resets += rst;
         const uint32_t inc = (static_cast<uint32_t>(std::rand()) << 16) ^ std::rand();
-        edge(rst, inc);
+        const uint32_t offset = (static_cast<uint32_t>(std::rand()) << 16) ^ std::rand();
+        edge(rst, inc, true, offset, offset ^ 0x5A5A5A5Au);
     }
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(resets, 50);
+}
+
+TEST_F(Dds, ClockEnableHoldsEverything) {
+    // ce in long runs low, single edges high or low, and at random; resets with ce high and low,
+    // some inside a run of ce low. At every edge with ce low the outputs hold, and at the enabled
+    // edges they are those of the same stimulus with ce always high: the model counts only those
+    // edges. A register that moved while ce was low would show in the samples after it.
+    std::srand(20261223);
+    edge(true, 0x01234567u);
+    int resets = 0, resets_ce_low = 0, enabled = 0;
+    uint32_t inc = 0x01234567u, offset = 0;
+    for (int n = 0; n < 30000; n++) {
+        const int phase = n / 3000 % 5;
+        bool ce;
+        switch (phase) {
+        case 0:
+            ce = std::rand() % 2;
+            break; // at random
+        case 1:
+            ce = n % 3000 < 2000 ? n % 50 == 0 : 1;
+            break; // runs of 49 edges low
+        case 2:
+            ce = n % 2;
+            break; // every other edge
+        case 3:
+            ce = std::rand() % 10 != 0;
+            break; // single edges low
+        default:
+            ce = (n % 300) < 150;
+            break; // long runs of 150 low
+        }
+        const bool rst = std::rand() % 400 == 0;
+        resets += rst;
+        resets_ce_low += rst && !ce;
+        enabled += ce || rst;
+        // phase_inc and the offsets change now and then, on enabled edges and on held ones.
+        if (std::rand() % 64 == 0)
+            inc = (static_cast<uint32_t>(std::rand()) << 16) ^ std::rand();
+        if (std::rand() % 97 == 0)
+            offset += 0x40000000u;
+        edge(rst, inc, ce, offset, offset + 0x40000000u);
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(held_edges, 8000);
+    EXPECT_GT(enabled, 8000);
+    EXPECT_GT(resets_ce_low, 10);
+    EXPECT_GT(resets, 40);
+}
+
+TEST_F(Dds, PhaseOffsetKeysThePhase) {
+    // PSK: the offset steps by a quarter of a period every 37 edges. At each step the samples are
+    // those of the accumulated phase plus the offset (the model checks every one), and a second
+    // instance 2^30 ahead gives the cosine: the sine a quarter period on.
+    const uint32_t inc = 0x00A3D70Bu;
+    uint32_t offset = 0;
+    edge(true, inc, true, offset, offset + 0x40000000u);
+    int cosines = 0;
+    for (int n = 0; n < 4000; n++) {
+        if (n % 37 == 36)
+            offset += 0x40000000u;
+        edge(false, inc, true, offset, offset + 0x40000000u);
+        Phase p{};
+        if (due(latency, p)) {
+            check("cosine from the second instance", last.sample2,
+                  full_wave((p.phase >> 20) + 1024));
+            cosines++;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(cosines, 3900);
 }
 
 TEST_F(Dds, SpuriousFreeDynamicRange) {
@@ -94,7 +217,7 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
                                      [this] { return model.dds_valid; });
     std::snprintf(line, sizeof line, "latency %d\n", edges);
     figures += line;
-    figures += "# phase_inc, window, SFDR in dBc, SINAD in dB\n";
+    figures += "# phase_inc, window, SFDR in dBc and SINAD in dB, and with DITHER = 1\n";
 
     // Coherent tones (a whole number of periods in the FFT, no window): odd multiples of 2^18, of
     // 2^19, and multiples of 2^20, which need no phase bit the table drops. Non-coherent tones
@@ -114,8 +237,10 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
     for (const Tone &t : tones) {
         const std::vector<double> power = power_spectrum(tone(t.inc), t.windowed);
         const Measurement m = measure(power, t.windowed);
-        std::snprintf(line, sizeof line, "tone 0x%08x %s %.2f %.2f\n", t.inc,
-                      t.windowed ? "kaiser" : "none", m.sfdr, m.sinad);
+        // The same tone with DITHER = 1.
+        const Measurement dm = measure(power_spectrum(tone(t.inc, true), t.windowed), t.windowed);
+        std::snprintf(line, sizeof line, "tone 0x%08x %s %.2f %.2f dither %.2f %.2f\n", t.inc,
+                      t.windowed ? "kaiser" : "none", m.sfdr, m.sinad, dm.sfdr, dm.sinad);
         figures += line;
         EXPECT_GE(m.sfdr, 68.25) << "phase_inc " << std::hex << t.inc;
         if (t.inc == shown) {

@@ -1,15 +1,24 @@
 // Everything the Verilated tests drive, in one model: sine_rom with a register that samples dout
-// on the same rising edge (as the next stage of a pipeline does), the DDS example, and the NCO
-// example built both ways. All share clk; each test drives and reads its own part.
+// on the same rising edge (as the next stage of a pipeline does); the DDS example three ways, as
+// it is, a second instance with its own phase_offset, and with DITHER = 1; and the NCO example
+// built both ways. All share clk, rst, ce, phase_inc and phase_offset; each test drives and reads
+// its own part.
 module models (
     input wire clk,
     input wire [9:0] addr,
     output wire [15:0] dout,
     output reg [15:0] q,
     input wire rst,
+    input wire ce,
     input wire [31:0] phase_inc,
+    input wire [31:0] phase_offset,
+    input wire [31:0] phase_offset2,
     output wire dds_valid,
     output wire [15:0] dds_sample,
+    output wire dds2_valid,
+    output wire [15:0] dds2_sample,
+    output wire dither_valid,
+    output wire [15:0] dither_sample,
     output wire nco_valid,
     output wire [15:0] nco_sine,
     output wire [15:0] nco_cosine,
@@ -24,18 +33,44 @@ module models (
     );
     always @(posedge clk) q <= dout;
 
-    dds dds (
+    dds synth (
         .clk(clk),
         .rst(rst),
+        .ce(ce),
         .phase_inc(phase_inc),
+        .phase_offset(phase_offset),
         .valid(dds_valid),
         .sample(dds_sample)
     );
 
-    nco nco (
+    dds synth2 (
         .clk(clk),
         .rst(rst),
+        .ce(ce),
         .phase_inc(phase_inc),
+        .phase_offset(phase_offset2),
+        .valid(dds2_valid),
+        .sample(dds2_sample)
+    );
+
+    dds #(
+        .DITHER(1)
+    ) dithered (
+        .clk(clk),
+        .rst(rst),
+        .ce(ce),
+        .phase_inc(phase_inc),
+        .phase_offset(phase_offset),
+        .valid(dither_valid),
+        .sample(dither_sample)
+    );
+
+    nco osc (
+        .clk(clk),
+        .rst(rst),
+        .ce(ce),
+        .phase_inc(phase_inc),
+        .phase_offset(phase_offset),
         .valid(nco_valid),
         .sine(nco_sine),
         .cosine(nco_cosine)
@@ -43,10 +78,12 @@ module models (
 
     nco #(
         .DSP(1)
-    ) nco_dsp (
+    ) osc_dsp (
         .clk(clk),
         .rst(rst),
+        .ce(ce),
         .phase_inc(phase_inc),
+        .phase_offset(phase_offset),
         .valid(dsp_valid),
         .sine(dsp_sine),
         .cosine(dsp_cosine)

@@ -17,7 +17,7 @@
 
 namespace {
 
-const int latency = 38;
+const int latency = 39; // nco's LATENCY
 const int points = 16384;
 const double two_pi = 6.283185307179586476925;
 
@@ -31,27 +31,42 @@ class Nco : public ClockedModels {
   protected:
     double worst_error = 0; // the largest distance from 32767 sin and cos of the true phase
 
-    Sample edge(bool rst, uint32_t inc) {
-        clock(rst, inc);
+    Sample last{0, 0, 0};
+    bool last_valid = false;
+    int held_edges = 0; // edges with ce low at which the outputs held
+
+    // One rising edge; at an enabled one every output is checked against the model, at one with
+    // ce low it must hold.
+    Sample edge(bool rst, uint32_t inc, bool ce = true, uint32_t offset = 0) {
+        const bool enabled = clock(rst, inc, ce, offset);
         const Sample out{static_cast<int16_t>(model.nco_sine),
                          static_cast<int16_t>(model.nco_cosine),
                          static_cast<int16_t>(model.dds_sample)};
-        uint32_t phase = 0;
-        const bool ready = due(latency, phase);
+        // The DSP build gives the same samples.
+        check("valid (DSP)", model.dsp_valid, model.nco_valid);
+        check("sine (DSP)", static_cast<int16_t>(model.dsp_sine), out.sine);
+        check("cosine (DSP)", static_cast<int16_t>(model.dsp_cosine), out.cosine);
+        if (!enabled) {
+            check("sine held with ce low", out.sine, last.sine);
+            check("cosine held with ce low", out.cosine, last.cosine);
+            check("valid held with ce low", model.nco_valid, last_valid);
+            held_edges++;
+            return out;
+        }
+        Phase p{};
+        const bool ready = due(latency, p);
         Quadrature want{0, 0};
         if (ready) {
-            want = nco_sample(phase);
-            const double angle = two_pi * phase / 4294967296.0;
+            want = nco_sample(p.phase);
+            const double angle = two_pi * p.phase / 4294967296.0;
             worst_error = std::max({worst_error, std::abs(out.sine - 32767 * std::sin(angle)),
                                     std::abs(out.cosine - 32767 * std::cos(angle))});
         }
         check("valid", model.nco_valid, ready);
         check("sine", out.sine, want.sine);
         check("cosine", out.cosine, want.cosine);
-        // The DSP build gives the same samples.
-        check("valid (DSP)", model.dsp_valid, model.nco_valid);
-        check("sine (DSP)", static_cast<int16_t>(model.dsp_sine), out.sine);
-        check("cosine (DSP)", static_cast<int16_t>(model.dsp_cosine), out.cosine);
+        last = out;
+        last_valid = model.nco_valid;
         return out;
     }
 
@@ -106,6 +121,32 @@ TEST_F(Nco, ResetValidAndLatencyAcrossChanges) {
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(resets, 40);
     EXPECT_LE(worst_error, 1.5);
+}
+
+TEST_F(Nco, ClockEnableAndPhaseOffset) {
+    // ce in runs low, single edges and at random, resets with ce high and low; the offset keyed by
+    // quarter periods and by odd amounts that reach the bits the correction uses. At every edge
+    // with ce low the outputs hold; at the enabled edges they are the model's at the accumulated
+    // phase plus the offset.
+    std::srand(20261224);
+    edge(true, 0x01234567u);
+    int resets_ce_low = 0;
+    uint32_t inc = 0x01234567u, offset = 0;
+    for (int n = 0; n < 12000; n++) {
+        const bool ce = n % 4000 < 1000   ? std::rand() % 2
+                        : n % 4000 < 2000 ? n % 40 < 3
+                                          : std::rand() % 8 != 0;
+        const bool rst = std::rand() % 500 == 0;
+        resets_ce_low += rst && !ce;
+        if (std::rand() % 64 == 0)
+            inc = (static_cast<uint32_t>(std::rand()) << 16) ^ std::rand();
+        if (std::rand() % 50 == 0)
+            offset += std::rand() % 2 ? 0x40000000u : 0x00012345u;
+        edge(rst, inc, ce, offset);
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(held_edges, 4000);
+    EXPECT_GT(resets_ce_low, 3);
 }
 
 TEST_F(Nco, CosineIsTheSineAQuarterOn) {

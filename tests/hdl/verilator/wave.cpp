@@ -21,6 +21,23 @@ int full_wave_not_i(unsigned p) {
     return (q & 2) ? -v : v;
 }
 
+unsigned dithered_point(uint32_t phase, unsigned dither) {
+    return ((phase >> 20) + ((((phase >> 8) & 0xFFF) + dither) >> 12)) & 0xFFF;
+}
+
+unsigned dither_at(unsigned n) {
+    static const std::vector<uint16_t> states = [] {
+        std::vector<uint16_t> s{0xACE1};
+        for (int k = 1; k < 65535; k++) {
+            const unsigned x = s.back();
+            s.push_back(static_cast<uint16_t>(
+                (x << 1) | (((x >> 15) ^ (x >> 13) ^ (x >> 12) ^ (x >> 10)) & 1)));
+        }
+        return s;
+    }();
+    return states[(n + 4) % 65535] & 0xFFF;
+}
+
 namespace {
 
 // floor(x / 2^n) for any sign.
