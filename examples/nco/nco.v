@@ -20,7 +20,7 @@
 // 25736 / 2^15) with d15 = phase[19:5] (25736 = 2*pi/4096 * 2^24, rounded), and
 // sine = floor((S * 2^24 + C * m + 2^23) / 2^24), cosine likewise with -S * m.
 //
-// Latency: LATENCY (39) enabled edges, for every phase_inc: the phase reached at one enabled edge
+// Latency: LATENCY (27) enabled edges, for every phase_inc: the phase reached at one enabled edge
 // (counting phase_inc and phase_offset as sampled at that edge) is the sample after the
 // LATENCY-th enabled edge from it. ce: at an edge with ce low (and rst low) no register moves, and
 // valid and the outputs hold; the ROMs' output registers reload the words they hold. rst is
@@ -31,8 +31,8 @@
 // come out, LATENCY enabled edges after it, and sine and cosine are 0 while valid is low. Tie ce to
 // 1 and phase_offset to 0 to use the design without them.
 //
-// DSP = 0 (the default) builds the three products by shift and add, one short adder a stage, for
-// any fabric; DSP = 1 writes them as products, for DSP blocks (synth_ice40 -dsp: SB_MAC16). Both
+// DSP = 0 (the default) builds the products by shift and add, one short adder a stage, for any
+// fabric; DSP = 1 writes them as products, for DSP blocks (synth_ice40 -dsp: three SB_MAC16). Both
 // give the same samples with the same latency.
 module nco #(
     parameter DSP = 0
@@ -46,7 +46,7 @@ module nco #(
     output reg signed [15:0] sine,
     output reg signed [15:0] cosine
 );
-    localparam LATENCY = 39;
+    localparam LATENCY = 27;
     localparam [5:0] READY_AT = LATENCY - 2;  // the edges after a reset at which ready rises
 
     // The phase, 4 edges late; its 5 lowest bits are below what the correction needs.
@@ -62,20 +62,43 @@ module nco #(
         .phase({p, d15, unused_phase_low})
     );
 
-    // m = d * 2*pi/4096 * 2^24, 16 edges after the phase.
-    wire signed [15:0] m, unused_m_a;
-    nco_mul #(
-        .WA (16),
-        .WB (15),
-        .DSP(DSP)
-    ) mul_m (
-        .clk(clk),
-        .ce(ce),
-        .a(16'sd25736),
-        .b(d15),
-        .p(m),
-        .a_out(unused_m_a)
-    );
+    // m = floor(d15 * 25736 / 2^15), d as a fraction of a step times 2*pi/4096 * 2^24, beside the
+    // ROMs: ready 3 edges after the phase (m_c), and then 2 edges more to meet S and C.
+    wire [14:0] m_c;
+    if (DSP != 0) begin : m_product
+        // One product for a DSP block, its input and its product registered.
+        reg [14:0] d_r, m_q;
+        reg [29:0] product;
+        wire [14:0] unused_product_low = product[14:0];
+        always @(posedge clk) if (ce) begin
+            d_r <= d15;
+            product <= d_r * 15'd25736;
+            m_q <= product[29:15];
+        end
+        assign m_c = m_q;
+    end else begin : m_sums
+        // The constant 25736 = 2^14 + 2^13 + 2^10 + 2^7 + 2^3 in three short sums: d15 * 3 and
+        // d15 * 9, then (d15 * 3) * 2^6 + d15 * 9, then that * 2^4 + d15, which is
+        // d15 * 25736 / 2^3.
+        reg [16:0] d3;
+        reg [18:0] d9;
+        reg [14:0] d_a, d_b;
+        reg [23:0] y;
+        reg [27:0] z;
+        wire [11:0] unused_z_low = z[11:0];
+        wire unused_z_high = z[27];
+        always @(posedge clk) if (ce) begin
+            d3 <= {2'd0, d15} + {1'b0, d15, 1'b0};
+            d9 <= {4'd0, d15} + {1'b0, d15, 3'd0};
+            d_a <= d15;
+            y <= {1'b0, d3, 6'd0} + {5'd0, d9};
+            d_b <= d_a;
+            z <= {y, 4'd0} + {13'd0, d_b};
+        end
+        assign m_c = z[26:12];
+    end
+    reg [14:0] m, m_a;
+    always @(posedge clk) if (ce) {m_a, m} <= {m_c, m_a};
 
     // The two ROM addresses, i and 1024 - i (as ten bits, -i), and the flags for the choice.
     reg [9:0] addr_i, addr_neg_i;
@@ -127,13 +150,8 @@ module nco #(
         c_f <= ones_c + {15'd0, one_c};
     end
 
-    // -S and C wait 11 edges for m, then go into the two products with it.
-    reg [16*2*11-1:0] sc_wait;
-    always @(posedge clk) if (ce) sc_wait <= {sc_wait[16*2*10-1:0], neg_s_f, c_f};
-    wire signed [15:0] neg_s_m = sc_wait[16*2*11-1-:16], c_m = sc_wait[16*2*11-17-:16];
-
     // floor(C * m / 2^15) with C, and floor(-S * m / 2^15) with -S, both 16 edges later.
-    wire signed [15:0] cm, neg_sm, c_out, neg_s_out;
+    wire signed [15:0] cm, neg_sm, c_out, neg_s_ahead, unused_c_ahead, unused_neg_s_out;
     nco_mul #(
         .WA (16),
         .WB (15),
@@ -141,10 +159,11 @@ module nco #(
     ) mul_sine (
         .clk(clk),
         .ce(ce),
-        .a(c_m),
-        .b(m[14:0]),
+        .a(c_f),
+        .b(m),
         .p(cm),
-        .a_out(c_out)
+        .a_out(c_out),
+        .a_ahead(unused_c_ahead)
     );
     nco_mul #(
         .WA (16),
@@ -153,27 +172,24 @@ module nco #(
     ) mul_cosine (
         .clk(clk),
         .ce(ce),
-        .a(neg_s_m),
-        .b(m[14:0]),
+        .a(neg_s_f),
+        .b(m),
         .p(neg_sm),
-        .a_out(neg_s_out)
+        .a_out(unused_neg_s_out),
+        .a_ahead(neg_s_ahead)
     );
-    wire unused_m_sign = m[15];
 
     // Rounded once: floor((S * 2^9 + 2^8 + floor(C * m / 2^15)) / 2^9), which is
     // floor((S * 2^24 + C * m + 2^23) / 2^24); the cosine likewise with C and -S. Then held to
     // +-32767. The rounded sum can reach 32768 (a word's rounding and the correction added), so
-    // it keeps 17 bits. S * 2^9 + 2^8 takes a stage of its own, for the negation.
-    reg signed [25:0] sine_base, sine_sum, cosine_sum, cosine_sum_d;
-    reg signed [15:0] cm_d;
+    // it keeps 17 bits. S * 2^9 + 2^8 is formed an edge ahead, from -S, for the negation.
+    reg signed [25:0] sine_base, sine_sum, cosine_sum;
     always @(posedge clk) if (ce) begin
-        sine_base <= 26'sd256 - {neg_s_out[15], neg_s_out, 9'd0};
-        cm_d <= cm;
-        sine_sum <= sine_base + {{10{cm_d[15]}}, cm_d};
+        sine_base <= 26'sd256 - {neg_s_ahead[15], neg_s_ahead, 9'd0};
+        sine_sum <= sine_base + {{10{cm[15]}}, cm};
         cosine_sum <= {c_out[15], c_out, 9'd256} + {{10{neg_sm[15]}}, neg_sm};
-        cosine_sum_d <= cosine_sum;
     end
-    wire [8:0] unused_sine_low = sine_sum[8:0], unused_cosine_low = cosine_sum_d[8:0];
+    wire [8:0] unused_sine_low = sine_sum[8:0], unused_cosine_low = cosine_sum[8:0];
     // x held to +-32767. x lies in -32768..32768, so the two cases to catch are x[16:15] = 01
     // (32768) and x = -32768; no comparison of the whole of x is needed.
     function signed [15:0] held(input [16:0] x);
@@ -197,7 +213,7 @@ module nco #(
             ready <= ready || edges == READY_AT;
             valid <= ready;
             sine <= held(sine_sum[25:9]) & {16{ready}};
-            cosine <= held(cosine_sum_d[25:9]) & {16{ready}};
+            cosine <= held(cosine_sum[25:9]) & {16{ready}};
         end
     end
 endmodule

@@ -5,6 +5,7 @@
 // WA + 1 bits and the product runs at the speed of a short carry chain; the bits halved away are
 // those below 2^WB, which the floor drops anyway. With DSP = 1 it is written as one product, for
 // a DSP block: the inputs delayed, then one input register and one register on the product.
+// a_ahead is a one edge before a_out, WB edges late, for a sum to be started an edge early.
 module nco_mul #(
     parameter WA = 16,
     parameter WB = 15,
@@ -15,12 +16,14 @@ module nco_mul #(
     input wire signed [WA-1:0] a,
     input wire [WB-1:0] b,
     output wire signed [WA-1:0] p,
-    output wire signed [WA-1:0] a_out
+    output wire signed [WA-1:0] a_out,
+    output wire signed [WA-1:0] a_ahead
 );
     // a, as it enters each stage: a_s[j] after j + 1 edges.
     reg [WA*(WB+1)-1:0] a_s;
     always @(posedge clk) if (ce) a_s <= {a_s[WA*WB-1:0], a};
     assign a_out = a_s[WA*(WB+1)-1-:WA];
+    assign a_ahead = a_s[WA*WB-1-:WA];
 
     if (DSP != 0) begin : product
         reg [WB*WB-1:0] b_s;  // b, delayed as a

@@ -17,7 +17,7 @@
 
 namespace {
 
-const int latency = 39; // nco's LATENCY
+const int latency = 27; // nco's LATENCY
 const int points = 16384;
 const double two_pi = 6.283185307179586476925;
 
