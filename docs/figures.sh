@@ -30,12 +30,12 @@ seeds() { # RUN: the figures in seed order, comma-separated
 fmax_row() { # RUN DESIGN PART: a row of the Fmax tables
     echo "| $2 | $3 | $(range "$1") | $(run "$1" 11) MHz | $(seeds "$1") |"
 }
+sweep() { # DESIGN FIELD: a field of its summary line in sweep.txt: 4 SFDR minimum, 6 its tone,
+    # 8 the 1st percentile, 10 the median, 12 SINAD minimum, 14 SINAD median
+    awk -v d="$1" -v f="$2" '$1 == "summary" && $2 == d { print $f }' "$data/sweep.txt"
+}
 latency() { # dds or nco
     awk '$1 == "latency" { print $2 }' "$data/$1.txt"
-}
-sfdr_range() { # FILE COLUMN: the lowest and highest SFDR of the tones
-    awk -v c="$2" '$1 == "tone" { if (min == "" || $c < min) min = $c; if ($c > max) max = $c }
-                   END { printf "%.1f-%.1f", min, max }' "$data/$1.txt"
 }
 kind() { # phase_inc: what kind of tone it is
     sign=
@@ -52,10 +52,27 @@ kind() { # phase_inc: what kind of tone it is
 block() {
     case $1 in
     examples)
-        echo "| Example | Latency | SFDR over the tested tones | Fmax, HX8K-CT256 | Fmax, UP5K-SG48 |"
-        echo "|---------|---------|----------------------------|------------------|-----------------|"
-        echo "| [\`dds\`](docs/dds.md) | $(latency dds) edges | $(sfdr_range dds 4) dBc | $(range dds_hx8k) | $(range dds_up5k) |"
-        echo "| [\`nco\`](docs/nco.md) | $(latency nco) edges | $(sfdr_range nco 5) dBc | $(range nco_hx8k) | $(range nco_up5k), \`DSP = 1\` |"
+        echo "| Example | Latency | SFDR over the sweep: minimum, median | Fmax, HX8K-CT256 | Fmax, UP5K-SG48 |"
+        echo "|---------|---------|--------------------------------------|------------------|-----------------|"
+        echo "| [\`dds\`](docs/dds.md) | $(latency dds) edges | $(sweep dds 4) dBc, $(sweep dds 10) dBc | $(range dds_hx8k) | $(range dds_up5k) |"
+        echo "| [\`dds\`](docs/dds.md#dither), \`DITHER = 1\` | $(($(latency dds) + 2)) edges | $(sweep dither 4) dBc, $(sweep dither 10) dBc | | |"
+        echo "| [\`nco\`](docs/nco.md) | $(latency nco) edges | $(sweep nco 4) dBc, $(sweep nco 10) dBc | $(range nco_hx8k) | $(range nco_up5k), \`DSP = 1\` |"
+        ;;
+    sweep)
+        echo "| Design | SFDR: minimum | at phase_inc | 1st percentile | median | SINAD: minimum | median |"
+        echo "|--------|---------------|--------------|----------------|--------|----------------|--------|"
+        for d in dds dither nco ideal; do
+            case $d in
+            dds) what="\`dds\`" ;;
+            dither) what="\`dds\`, \`DITHER = 1\`" ;;
+            nco) what="\`nco\`, both builds" ;;
+            ideal) what="a 16-bit rounded sine" ;;
+            esac
+            echo "| $what | $(sweep $d 4) dBc | $(sweep $d 6) | $(sweep $d 8) dBc | $(sweep $d 10) dBc | $(sweep $d 12) dB | $(sweep $d 14) dB |"
+        done
+        echo
+        echo "Over $(grep -c '^tone' "$data/sweep.txt") tones: 1000 random values of \`phase_inc\` (a fixed seed), and k/n of f_clk for n"
+        echo "from 3 to 16, and 1 and 2^20 and 2^21 either side of each."
         ;;
     dds-latency)
         l=$(latency dds)

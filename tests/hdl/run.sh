@@ -225,7 +225,7 @@ hdl.verilator.build)
         >verilated.log 2>&1 &&
         cmake --build verilated -j "${SINE_ROM_JOBS:-1}" >>verilated.log 2>&1 ||
         { tail -n 30 verilated.log; echo "FAIL: the Verilated model's build"; exit 1; }
-    echo "PASS: built $(ls verilated/*_test | wc -l) test programs on one Verilated model"
+    echo "PASS: built $(ls verilated/*_test | wc -l) test programs on one Verilated model, and the sweep"
     ;;
 hdl.verilator.model)
     need verilator
@@ -238,6 +238,11 @@ hdl.verilator.dds)
 hdl.verilator.nco)
     need verilator
     verilated nco_test
+    ;;
+hdl.verilator.sweep)
+    need verilator
+    # A fixed part of the SFDR sweep measured again, against bench/data/sweep.txt.
+    verilated sweep --check "$root/bench/data/sweep.txt" 40
     ;;
 *)
     echo "unknown step: $step"

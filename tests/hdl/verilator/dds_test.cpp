@@ -257,6 +257,20 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
                   not_i.sinad);
     figures += line;
     EXPECT_LT(not_i.sfdr, 68.0);
+
+    // The sweep's worst tones, with and without dither, measured on the HDL: its minimum figures.
+    for (const char *design : {"dds", "dither"}) {
+        uint32_t inc = 0;
+        std::string sweep_sfdr;
+        ASSERT_TRUE(sweep_minimum(design, inc, sweep_sfdr)) << "no " << design << " in sweep.txt";
+        const bool dithered = std::string(design) == "dither";
+        const bool windowed = inc % (1u << 18) != 0;
+        char got[32];
+        std::snprintf(got, sizeof got, "%.2f",
+                      measure(power_spectrum(tone(inc, dithered), windowed), windowed).sfdr);
+        std::printf("%s, the sweep's worst tone 0x%08x: %s dBc\n", design, inc, got);
+        EXPECT_EQ(got, sweep_sfdr) << design << ", phase_inc " << std::hex << inc;
+    }
     std::fputs(figures.c_str(), stdout);
     EXPECT_EQ(check_figures("dds", figures), "");
 

@@ -278,6 +278,21 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
     EXPECT_EQ(mismatches, 0);
     std::fputs(figures.c_str(), stdout);
     EXPECT_EQ(check_figures("nco", figures), "");
+
+    // The sweep's worst tone, measured on the HDL (both builds, which edge() holds equal): the
+    // sweep's minimum figure.
+    uint32_t inc = 0;
+    std::string sweep_sfdr;
+    ASSERT_TRUE(sweep_minimum("nco", inc, sweep_sfdr)) << "no nco in sweep.txt";
+    const bool windowed = inc % (1u << 18) != 0;
+    const std::vector<Sample> out = tone(inc);
+    const double sfdr = std::min(measure(power_spectrum(sines(out), windowed), windowed).sfdr,
+                                 measure(power_spectrum(cosines(out), windowed), windowed).sfdr);
+    char got[32];
+    std::snprintf(got, sizeof got, "%.2f", sfdr);
+    std::printf("nco, the sweep's worst tone 0x%08x: %s dBc\n", inc, got);
+    EXPECT_EQ(got, sweep_sfdr) << "phase_inc " << std::hex << inc;
+    EXPECT_EQ(mismatches, 0);
 }
 
 } // namespace

@@ -65,12 +65,19 @@ Quadrature nco_sample(uint32_t phase) {
 std::vector<double> power_spectrum(std::vector<double> x, bool windowed) {
     const int n = static_cast<int>(x.size());
     if (windowed) {
-        const double beta = 20;
-        for (int k = 0; k < n; k++) {
-            const double r = 2.0 * k / (n - 1) - 1;
-            x[k] *=
-                std::cyl_bessel_i(0.0, beta * std::sqrt(1 - r * r)) / std::cyl_bessel_i(0.0, beta);
+        // The window, worked out once for each length.
+        static std::vector<double> window;
+        if (window.size() != x.size()) {
+            const double beta = 20;
+            window.resize(x.size());
+            for (int k = 0; k < n; k++) {
+                const double r = 2.0 * k / (n - 1) - 1;
+                window[k] = std::cyl_bessel_i(0.0, beta * std::sqrt(1 - r * r)) /
+                            std::cyl_bessel_i(0.0, beta);
+            }
         }
+        for (int k = 0; k < n; k++)
+            x[k] *= window[k];
     }
     std::vector<fftw_complex> bins(n / 2 + 1);
     fftw_plan plan = fftw_plan_dft_r2c_1d(n, x.data(), bins.data(), FFTW_ESTIMATE);
@@ -140,4 +147,20 @@ std::string check_figures(const char *name, const std::string &figures) {
         return "";
     return path + " differs from what was measured (run bench/spectra.sh if the design changed " +
            "on purpose). Measured:\n" + text + "In the data file:\n" + data;
+}
+
+bool sweep_minimum(const char *design, uint32_t &tone, std::string &sfdr) {
+    const char *dir = std::getenv("SINE_ROM_DATA");
+    std::FILE *in = dir ? std::fopen((std::string(dir) + "/sweep.txt").c_str(), "r") : nullptr;
+    if (!in)
+        return false;
+    char name[32], min[32];
+    bool found = false;
+    for (char line[512]; !found && std::fgets(line, sizeof line, in);)
+        found = std::sscanf(line, "summary %31s sfdr_min %31s at %x", name, min, &tone) == 3 &&
+                std::string(name) == design;
+    std::fclose(in);
+    if (found)
+        sfdr = min;
+    return found;
 }

@@ -45,3 +45,7 @@ bool write_spectra(const char *path, const std::vector<double> &a, const Measure
 // the working directory, and compares them with bench/data/NAME.txt (the directory comes from
 // SINE_ROM_DATA). Returns "" when the two agree, and otherwise what differs.
 std::string check_figures(const char *name, const std::string &figures);
+
+// The tone at which the sweep (bench/data/sweep.txt, through SINE_ROM_DATA) found a design's
+// lowest SFDR ("dds", "dither", "nco", "ideal"), and that SFDR as written there. False if absent.
+bool sweep_minimum(const char *design, uint32_t &tone, std::string &sfdr);

@@ -1,0 +1,168 @@
+// SFDR and SINAD of the examples over a defined sweep of tones, measured on their bit-exact models
+// (the Verilated tests hold the HDL to those models sample for sample): 1000 random phase_inc
+// values from a fixed seed, and every tone within two table steps (2^20) or one LSB of k/n of
+// f_clk, k/n in lowest terms with n from 3 to 16 (at f_clk / 2 a sine is all but 0 in every
+// design). 16384 points from a reset, coherent tones (multiples of 2^18) unwindowed and the others
+// through the Kaiser window; DC counts as a spur. Multiples of f_clk / 4 are left out: they take at
+// most four phases, exact in every design.
+// Figures beyond 150 dB are written as 150.
+//   sweep           measures every tone and prints bench/data/sweep.txt (bench/sweep.sh)
+//   sweep --check FILE [STEP]   measures every STEP-th tone of FILE again (default 20) and
+//                   requires its line; requires FILE's summary lines to be those of its tones
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <numeric>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "wave.h"
+
+namespace {
+
+const int points = 16384;
+const double two_pi = 6.283185307179586476925;
+const char *const designs[] = {"dds", "dither", "nco", "ideal"};
+
+std::vector<uint32_t> sweep_tones() {
+    std::vector<uint32_t> tones;
+    std::mt19937 random(20261220);
+    for (int k = 0; k < 1000; k++)
+        tones.push_back(static_cast<uint32_t>(random()));
+    const int64_t offsets[] = {
+        -(int64_t{2} << 20), -(int64_t{1} << 20), -1, 0, 1, 1 << 20, 2 << 20};
+    for (int n = 3; n <= 16; n++)
+        for (int k = 1; k < n; k++)
+            if (std::gcd(k, n) == 1)
+                for (int64_t o : offsets)
+                    tones.push_back(static_cast<uint32_t>(std::llround(k * 4294967296.0 / n) + o));
+    // Multiples of f_clk / 4 take at most four phases, whose words are exact: no spur to measure.
+    tones.erase(std::remove_if(tones.begin(), tones.end(),
+                               [](uint32_t inc) { return inc % (1u << 30) == 0; }),
+                tones.end());
+    return tones;
+}
+
+// The line of one tone: phase_inc, window, then SFDR and SINAD of each design.
+std::string measure_tone(uint32_t inc) {
+    const bool windowed = inc % (1u << 18) != 0;
+    std::vector<double> dds, dither, sine, cosine, ideal;
+    uint32_t acc = 0;
+    for (unsigned n = 0; n < points; n++, acc += inc) {
+        dds.push_back(full_wave(acc >> 20));
+        dither.push_back(full_wave(dithered_point(acc, dither_at(n))));
+        const Quadrature q = nco_sample(acc);
+        sine.push_back(q.sine);
+        cosine.push_back(q.cosine);
+        ideal.push_back(std::round(32767 * std::sin(two_pi * acc / 4294967296.0)));
+    }
+    auto m = [&](const std::vector<double> &x) {
+        return measure(power_spectrum(x, windowed), windowed);
+    };
+    const Measurement d = m(dds), t = m(dither), s = m(sine), c = m(cosine), i = m(ideal);
+    // Figures beyond 150 dB are at the FFT's own floor in double precision, or infinite (a tone
+    // whose few phases put every harmonic on the tone or at DC): written as 150.
+    auto cap = [](double db) { return std::min(db, 150.0); };
+    char line[200];
+    std::snprintf(line, sizeof line, "tone 0x%08x %s %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f", inc,
+                  windowed ? "kaiser" : "none", cap(d.sfdr), cap(d.sinad), cap(t.sfdr),
+                  cap(t.sinad), cap(std::min(s.sfdr, c.sfdr)), cap(std::min(s.sinad, c.sinad)),
+                  cap(i.sfdr), cap(i.sinad));
+    return line;
+}
+
+// The summary lines of the tone lines: minimum (and its tone), 1st percentile and median of each
+// design's SFDR, and the minimum and median of its SINAD.
+std::vector<std::string> summary(const std::vector<std::string> &lines) {
+    std::vector<std::string> out;
+    for (int k = 0; k < 4; k++) {
+        std::vector<std::pair<double, std::string>> sfdr;
+        std::vector<double> sinad;
+        for (const std::string &l : lines) {
+            std::istringstream in(l);
+            std::string word, tone, window;
+            in >> word >> tone >> window;
+            double v[8];
+            for (double &x : v)
+                in >> x;
+            sfdr.emplace_back(v[2 * k], tone);
+            sinad.push_back(v[2 * k + 1]);
+        }
+        std::sort(sfdr.begin(), sfdr.end());
+        std::sort(sinad.begin(), sinad.end());
+        const size_t n = sfdr.size();
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "summary %s sfdr_min %.2f at %s sfdr_p1 %.2f sfdr_median %.2f sinad_min %.2f "
+                      "sinad_median %.2f",
+                      designs[k], sfdr[0].first, sfdr[0].second.c_str(), sfdr[n / 100].first,
+                      sfdr[n / 2].first, sinad[0], sinad[n / 2]);
+        out.push_back(line);
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--check") {
+        std::ifstream in(argv[2]);
+        const size_t step = argc >= 4 ? std::strtoul(argv[3], nullptr, 10) : 20;
+        std::vector<std::string> tones, summaries;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("tone ", 0) == 0)
+                tones.push_back(line);
+            else if (line.rfind("summary ", 0) == 0)
+                summaries.push_back(line);
+        }
+        int failures = 0, checked = 0;
+        if (tones.size() != sweep_tones().size()) {
+            std::printf("mismatch: %zu tones in %s, the sweep has %zu\n", tones.size(), argv[2],
+                        sweep_tones().size());
+            failures++;
+        }
+        for (size_t k = 0; k < tones.size(); k += step, checked++) {
+            const std::string again = measure_tone(std::strtoul(tones[k].c_str() + 5, nullptr, 16));
+            if (again != tones[k]) {
+                std::printf("mismatch: measured\n  %s\nin the data file\n  %s\n", again.c_str(),
+                            tones[k].c_str());
+                failures++;
+            }
+        }
+        if (summary(tones) != summaries) {
+            std::printf("mismatch: the summary lines are not those of the tones\n");
+            failures++;
+        }
+        for (const std::string &s : summaries)
+            std::printf("%s\n", s.c_str());
+        if (failures) {
+            std::printf("FAIL: %s, %d checks failed; run bench/sweep.sh\n", argv[2], failures);
+            return 1;
+        }
+        std::printf("PASS: %d of %zu tones of %s measured again, and its summary\n", checked,
+                    tones.size(), argv[2]);
+        return 0;
+    }
+    std::vector<std::string> lines;
+    for (uint32_t inc : sweep_tones())
+        lines.push_back(measure_tone(inc));
+    std::printf(
+        "# Written by bench/sweep.sh: SFDR in dBc and SINAD in dB of dds, dds with DITHER = 1,\n"
+        "# nco (both builds; the worse of sine and cosine) and a 16-bit rounded ideal sine,\n"
+        "# 16384 points from a reset, DC counted as a spur, 150 for anything above. Tones: 1000\n"
+        "# random phase_inc (seed 20261220), and k/n of f_clk (n from 3 to 16) +-0, 1, 2^20 and\n"
+        "# 2^21, but for multiples of f_clk / 4.\n");
+    for (const std::string &s : summary(lines))
+        std::printf("%s\n", s.c_str());
+    std::printf("# phase_inc window, dds sfdr sinad, dither sfdr sinad, nco sfdr sinad, ideal sfdr "
+                "sinad\n");
+    for (const std::string &l : lines)
+        std::printf("%s\n", l.c_str());
+    return 0;
+}
