@@ -10,7 +10,8 @@
 #                       (UP5K-SG48), and pcf, the pins of sine_rom and sine_rom_reg on it
 #   source_hash NAME PINS ROM   a hash of what a build is made of (below)
 #   place JSON LOG SEED FLAGS...   nextpnr-ice40 at 300 MHz with that seed; prints the last "Max
-#                       frequency" of the log in MHz, and fails when nextpnr or the figure fails
+#                       frequency" of the log in MHz, and fails when nextpnr fails, takes over 10
+#                       minutes, or gives no figure
 design() {
     flags=
     case $1 in
@@ -52,8 +53,11 @@ part() {
 place() {
     json=$1 log=$2 seed=$3
     shift 3
-    nextpnr-ice40 "$@" --json "$json" --freq 300 --seed "$seed" --timing-allow-fail --log "$log" \
-        >/dev/null 2>&1 || { echo "nextpnr-ice40 failed on $json, seed $seed (log: $log)" >&2; return 1; }
+    # nextpnr-ice40 0.4's router can go on for ever on a few arcs it cannot route: 10 minutes is
+    # many times what any of these designs takes.
+    timeout 600 nextpnr-ice40 "$@" --json "$json" --freq 300 --seed "$seed" --timing-allow-fail \
+        --log "$log" >/dev/null 2>&1 ||
+        { echo "nextpnr-ice40 failed or timed out on $json, seed $seed (log: $log)" >&2; return 1; }
     mhz=$(grep 'Max frequency' "$log" | tail -n 1 | sed -n 's/.*: *\([0-9.][0-9.]*\) MHz.*/\1/p')
     [ -n "$mhz" ] || { echo "no Max frequency in $log" >&2; return 1; }
     echo "$mhz"

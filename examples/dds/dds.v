@@ -22,7 +22,7 @@
 // one above it, in proportion to how near each is: the truncation spurs spread into noise.
 // DITHER = 0 (the default) takes p as it is.
 //
-// Latency: LATENCY enabled edges, for every phase_inc: 10, or 12 with DITHER = 1. The phase
+// Latency: LATENCY enabled edges, for every phase_inc: 14, or 16 with DITHER = 1. The phase
 // reached at one enabled edge (counting phase_inc and phase_offset as sampled at that edge) is the
 // sample after the LATENCY-th enabled edge from it. ce: at an edge with ce low (and rst low) no
 // register of the design moves, and valid and sample hold; the ROM's output register reloads the
@@ -36,9 +36,9 @@
 // phase_offset + phase_inc, and so on. To use the design without the enable and the offset, tie
 // ce to 1 and phase_offset to 0.
 //
-// Every stage is registered, and the accumulator's carries are pipelined (dds_phase.v in
-// examples/common; dds.f lists the files), so that the logic around the ROM stays close to the
-// speed of the ROM itself.
+// Every stage is registered, and the accumulator's carries are pipelined in 4-bit slices
+// (dds_phase.v in examples/common; dds.f lists the files), so that the logic around the ROM stays
+// close to the speed of the ROM itself.
 module dds #(
     parameter DITHER = 0
 ) (
@@ -50,13 +50,13 @@ module dds #(
     output reg valid,
     output reg signed [15:0] sample
 );
-    localparam LATENCY = DITHER != 0 ? 12 : 10;
-    localparam [3:0] READY_AT = LATENCY - 2;  // the edges after a reset at which ready rises
-    wire step = ce || rst;
+    localparam LATENCY = DITHER != 0 ? 16 : 14;
 
-    // The phase, 4 edges late.
+    // The phase, 8 edges late.
     wire [31:0] phase;
-    dds_phase acc (
+    dds_phase #(
+        .W(4)
+    ) acc (
         .clk(clk),
         .rst(rst),
         .ce(ce),
@@ -113,13 +113,13 @@ module dds #(
 
     // The ROM registers its output: word is w[addr] one edge later. It has no enable, so at an
     // edge with ce low it is given the address it was given at the last enabled edge, and its word
-    // holds.
+    // holds. (At a reset edge with ce low it holds too; what it holds then is not shown.)
     reg [9:0] addr_last;
-    always @(posedge clk) if (step) addr_last <= addr;
+    always @(posedge clk) if (ce) addr_last <= addr;
     wire [15:0] word;
     sine_rom rom (
         .clk (clk),
-        .addr(step ? addr : addr_last),
+        .addr(ce ? addr : addr_last),
         .dout(word)
     );
 
@@ -139,18 +139,18 @@ module dds #(
         end
     end
 
-    // valid: the enabled edges since the reset, up to the latency; ready one edge ahead of it, so
-    // that what clears the output comes straight from a register. The last stage is 0 until then.
-    reg [3:0] edges;
-    reg ready;
+    // valid: a line of LATENCY - 1 stages that a 1 runs through from the reset on; ready, its last
+    // stage, rises one edge ahead of valid, so that what clears the output comes straight from a
+    // register. The last stage is 0 until then.
+    reg [LATENCY-2:0] since_reset;
+    wire ready = since_reset[LATENCY-2];
     always @(posedge clk) begin
         if (rst) begin
-            edges <= 4'd0;
-            {ready, valid} <= 2'b00;
+            since_reset <= {LATENCY - 1{1'b0}};
+            valid <= 1'b0;
             sample <= 16'sd0;
         end else if (ce) begin
-            if (edges != READY_AT) edges <= edges + 4'd1;
-            ready <= ready || edges == READY_AT;
+            since_reset <= {since_reset[LATENCY-3:0], 1'b1};
             valid <= ready;
             sample <= $signed(ones_e + {15'd0, minus_e}) & {16{ready}};
         end

@@ -15,8 +15,8 @@
 
 namespace {
 
-const int latency = 10;        // dds's LATENCY
-const int dither_latency = 12; // with DITHER = 1
+const int latency = 14;        // dds's LATENCY
+const int dither_latency = 16; // with DITHER = 1
 const int points = 16384;
 
 struct Out {

@@ -35,7 +35,7 @@ unsigned dither_at(unsigned n) {
         }
         return s;
     }();
-    return states[(n + 4) % 65535] & 0xFFF;
+    return states[(n + 8) % 65535] & 0xFFF;
 }
 
 namespace {
