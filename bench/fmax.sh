@@ -28,8 +28,9 @@ wait_all() {
 
 # The runs: name, design, part, and pins from the part's .pcf or placed by nextpnr (-).
 runs="rom_hx8k:rom_reg:hx8k:pcf rom_up5k:rom_reg:up5k:pcf rom_hx8k_free:rom_reg:hx8k:-
-dds_hx8k:dds:hx8k:- dds_up5k:dds_up5k:up5k:- nco_hx8k:nco:hx8k:- nco_up5k:nco_up5k:up5k:-"
-for name in rom_reg dds nco dds_up5k nco_up5k; do
+dds_hx8k:dds:hx8k:- dds_basic_hx8k:dds_basic:hx8k:- dds_up5k:dds_up5k:up5k:-
+nco_hx8k:nco:hx8k:- nco_basic_hx8k:nco_basic:hx8k:- nco_up5k:nco_up5k:up5k:-"
+for name in rom_reg dds nco dds_basic nco_basic dds_up5k nco_up5k; do
     synth $name sine_rom.v $name &
     pids="$pids $!"
 done

@@ -3,7 +3,7 @@
 # that holds examples/ and boards/.
 #   list_files LIST...  the files of design file lists (.f)
 #   design NAME         sets top, lists (its file lists) and flags (synth_ice40's) for a design:
-#                       rom_reg, dds, nco, dds_up5k, nco_up5k
+#                       rom_reg, dds, nco, dds_basic, nco_basic, dds_up5k, nco_up5k
 #   synth NAME ROM OUT  Yosys: ROM (a generated sine_rom.v), then the design's files, to the
 #                       netlist OUT.json, with its cell counts in OUT.stat and a log in OUT.log
 #   part NAME           sets part_flags, nextpnr-ice40's flags for hx8k (HX8K-CT256) or up5k
@@ -18,6 +18,8 @@ design() {
     rom_reg) top=sine_rom_reg lists="boards/common/sine_rom_reg.f" ;;
     dds) top=dds lists="examples/dds/dds.f" ;;
     nco) top=nco lists="examples/nco/nco.f" ;;
+    dds_basic) top=dds_basic lists="examples/dds/dds.f boards/common/dds_basic.f" ;;
+    nco_basic) top=nco_basic lists="examples/nco/nco.f boards/common/nco_basic.f" ;;
     dds_up5k) top=dds_up5k lists="examples/dds/dds.f boards/up5k-sg48/dds_up5k.f" ;;
     nco_up5k) top=nco_up5k lists="examples/nco/nco.f boards/up5k-sg48/nco_up5k.f" flags=-dsp ;;
     *) echo "unknown design: $1" >&2 && return 2 ;;

@@ -95,6 +95,7 @@ block() {
         echo "| Design | Part | Fmax over seeds 1-5 | Median | Seeds 1, 2, 3, 4, 5 |"
         echo "|--------|------|---------------------|--------|---------------------|"
         fmax_row dds_hx8k "\`dds\`: $(run dds_hx8k 5) LUTs, $(run dds_hx8k 6) FFs, $(run dds_hx8k 7) RAMs" HX8K-CT256
+        fmax_row dds_basic_hx8k "\`dds_basic\` (\`ce\` 1, no offset): $(run dds_basic_hx8k 5) LUTs, $(run dds_basic_hx8k 6) FFs" HX8K-CT256
         fmax_row rom_hx8k_free "\`sine_rom_reg\`, the ROM alone with registered ports" HX8K-CT256
         fmax_row dds_up5k "\`dds_up5k\`: $(run dds_up5k 5) LUTs, $(run dds_up5k 6) FFs, $(run dds_up5k 7) RAMs" UP5K-SG48
         ;;
@@ -130,9 +131,10 @@ block() {
     nco-speed)
         echo "| Build | Part | Cells | Fmax over seeds 1-5 | Median | Seeds 1, 2, 3, 4, 5 |"
         echo "|-------|------|-------|---------------------|--------|---------------------|"
-        for r in nco_hx8k nco_up5k; do
+        for r in nco_hx8k nco_basic_hx8k nco_up5k; do
             case $r in
             nco_hx8k) what="\`nco\`" part=HX8K-CT256 ;;
+            nco_basic_hx8k) what="\`nco_basic\` (\`ce\` 1, no offset)" part=HX8K-CT256 ;;
             nco_up5k) what="\`nco_up5k\`, \`DSP = 1\`, \`synth_ice40 -dsp\`" part=UP5K-SG48 ;;
             esac
             cells="$(run $r 7) \`SB_RAM40_4K\`, $(run $r 8) \`SB_MAC16\`, $(run $r 5) LUTs, $(run $r 6) flip-flops"

@@ -8,7 +8,7 @@
 // of offset slice n-1, one edge later. Each slice of the sum is then delayed 32/W - 1 - n edges
 // more, so phase is the whole of accumulator + offset as it stood 32/W edges earlier.
 //
-// Each add takes its carry in at an extra lowest bit, {x, c} + {y, c}, where c + c carries c:
+// Each add takes its carry in at an extra lowest bit, {x, c} + {y, 1}, where c + 1 carries c:
 // so the carry enters the iCE40 carry chain through a logic cell of the chain's own, and not
 // through one that the router adds.
 //
@@ -68,9 +68,9 @@ module dds_phase #(
                 {acc_out, acc_bits, unused_acc_low} <= {W + 2{1'b0}};
                 {sum_out, sum_bits, unused_sum_low} <= {W + 2{1'b0}};
             end else if (ce) begin
-                {acc_out, acc_bits, unused_acc_low} <= {1'b0, acc_bits, carry[n]} + {1'b0, inc, carry[n]};
+                {acc_out, acc_bits, unused_acc_low} <= {1'b0, acc_bits, carry[n]} + {1'b0, inc, 1'b1};
                 {sum_out, sum_bits, unused_sum_low} <=
-                    {1'b0, acc_bits, offset_carry[n]} + {1'b0, off, offset_carry[n]};
+                    {1'b0, acc_bits, offset_carry[n]} + {1'b0, off, 1'b1};
             end
         end
         assign carry[n+1] = acc_out;

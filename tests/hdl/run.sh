@@ -117,7 +117,7 @@ hdl.verilator.lint)
     : >lint.log
     : >lint.cmds
     lint "$rom"
-    for name in rom_reg dds nco dds_up5k nco_up5k; do
+    for name in rom_reg dds nco dds_basic nco_basic dds_up5k nco_up5k; do
         design $name
         lint --top-module $top "$rom" $(cd "$root" && list_files $lists)
     done

@@ -1,0 +1,1 @@
+dds_basic.v

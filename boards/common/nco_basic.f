@@ -1,0 +1,1 @@
+nco_basic.v
