@@ -41,24 +41,24 @@ module dds_phase #(
         if (n == 0) begin : now
             assign inc = phase_inc[W-1:0];
         end else begin : late
-            reg [W-1:0] line[0:n-1];
+            reg [W*n-1:0] line;  // stage k in bits W*k and up
             integer k;
             always @(posedge clk)
-                if (rst) for (k = 0; k < n; k = k + 1) line[k] <= {W{1'b0}};
+                if (rst) line <= {W * n{1'b0}};
                 else if (ce) begin
-                    line[0] <= phase_inc[W*n+:W];
-                    for (k = 1; k < n; k = k + 1) line[k] <= line[k-1];
+                    line[W-1:0] <= phase_inc[W*n+:W];
+                    for (k = 1; k < n; k = k + 1) line[W*k+:W] <= line[W*(k-1)+:W];
                 end
-            assign inc = line[n-1];
+            assign inc = line[W*(n-1)+:W];
         end
-        reg [W-1:0] off_line[0:n];
+        reg [W*(n+1)-1:0] off_line;
         integer j;
         always @(posedge clk)
             if (step) begin
-                off_line[0] <= phase_offset[W*n+:W];
-                for (j = 1; j <= n; j = j + 1) off_line[j] <= off_line[j-1];
+                off_line[W-1:0] <= phase_offset[W*n+:W];
+                for (j = 1; j <= n; j = j + 1) off_line[W*j+:W] <= off_line[W*(j-1)+:W];
             end
-        assign off = off_line[n];
+        assign off = off_line[W*n+:W];
 
         // Its bits of the accumulator, n edges late, and of the sum, n + 1 edges late.
         reg [W-1:0] acc_bits, sum_bits;
@@ -80,15 +80,15 @@ module dds_phase #(
         if (n == N - 1) begin : last
             assign phase[W*n+:W] = sum_bits;
         end else begin : align
-            reg [W-1:0] line[0:N-2-n];
+            reg [W*(N-1-n)-1:0] line;
             integer k;
             always @(posedge clk)
-                if (rst) for (k = 0; k <= N - 2 - n; k = k + 1) line[k] <= {W{1'b0}};
+                if (rst) line <= {W * (N - 1 - n) {1'b0}};
                 else if (ce) begin
-                    line[0] <= sum_bits;
-                    for (k = 1; k <= N - 2 - n; k = k + 1) line[k] <= line[k-1];
+                    line[W-1:0] <= sum_bits;
+                    for (k = 1; k <= N - 2 - n; k = k + 1) line[W*k+:W] <= line[W*(k-1)+:W];
                 end
-            assign phase[W*n+:W] = line[N-2-n];
+            assign phase[W*n+:W] = line[W*(N-2-n)+:W];
         end
     end
     wire unused_carries = carry[N] ^ offset_carry[N];

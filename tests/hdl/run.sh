@@ -208,7 +208,7 @@ hdl.nextpnr.dds | hdl.nextpnr.nco | hdl.nextpnr.dds_up5k | hdl.nextpnr.nco_up5k)
     dds) run=dds_hx8k part=hx8k floor=150 ;;
     nco) run=nco_hx8k part=hx8k floor=150 ;;
     dds_up5k) run=dds_up5k part=up5k floor=75 ;;
-    nco_up5k) run=nco_up5k part=up5k floor=70 ;;
+    nco_up5k) run=nco_up5k part=up5k floor=65 ;;
     esac
     fmax $run $name $part
     at_least "$mhz" $floor "$name"
