@@ -1,7 +1,9 @@
 // nco with the port list of its first version: clock enable tied high, no phase offset. A design
 // that needs neither uses it as it is; the Fmax runs build it beside nco, to show what ce and
-// phase_offset cost.
-module nco_basic (
+// phase_offset cost. DSP as in nco.
+module nco_basic #(
+    parameter DSP = 0
+) (
     input wire clk,
     input wire rst,
     input wire [31:0] phase_inc,
@@ -9,7 +11,9 @@ module nco_basic (
     output wire [15:0] sine,
     output wire [15:0] cosine
 );
-    nco osc (
+    nco #(
+        .DSP(DSP)
+    ) osc (
         .clk(clk),
         .rst(rst),
         .ce(1'b1),

@@ -1,5 +1,6 @@
-// The DDS example on an iCE40 UP5K-SG48, whose 39 I/O pins cannot take its 51 ports: phase_inc is
-// shifted in at sdi, one bit an edge, and loaded whole on an edge with load high.
+// The DDS example on an iCE40 UP5K-SG48, whose 39 I/O pins cannot take its ports: as dds_basic
+// (ce 1, no offset), with phase_inc shifted in at sdi, one bit an edge, and loaded whole on an
+// edge with load high.
 module dds_up5k (
     input wire clk,
     input wire rst,
@@ -15,12 +16,10 @@ module dds_up5k (
         .load(load),
         .word(phase_inc)
     );
-    dds synth (
+    dds_basic synth (
         .clk(clk),
         .rst(rst),
-        .ce(1'b1),
         .phase_inc(phase_inc),
-        .phase_offset(32'd0),
         .valid(valid),
         .sample(sample)
     );

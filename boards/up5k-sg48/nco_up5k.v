@@ -1,6 +1,6 @@
-// The NCO example on an iCE40 UP5K-SG48, with its products in SB_MAC16 blocks (DSP = 1). Its 67
-// ports do not fit the 39 I/O pins, so phase_inc is shifted in at sdi, one bit an edge, and loaded
-// whole on an edge with load high.
+// The NCO example on an iCE40 UP5K-SG48, with its products in SB_MAC16 blocks (DSP = 1). Its ports
+// do not fit the 39 I/O pins, so it is nco_basic (ce 1, no offset), with phase_inc shifted in at
+// sdi, one bit an edge, and loaded whole on an edge with load high.
 module nco_up5k (
     input wire clk,
     input wire rst,
@@ -17,14 +17,12 @@ module nco_up5k (
         .load(load),
         .word(phase_inc)
     );
-    nco #(
+    nco_basic #(
         .DSP(1)
     ) osc (
         .clk(clk),
         .rst(rst),
-        .ce(1'b1),
         .phase_inc(phase_inc),
-        .phase_offset(32'd0),
         .valid(valid),
         .sine(sine),
         .cosine(cosine)
