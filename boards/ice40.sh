@@ -21,7 +21,7 @@ design() {
     dds_basic) top=dds_basic lists="examples/dds/dds.f boards/common/dds_basic.f" ;;
     nco_basic) top=nco_basic lists="examples/nco/nco.f boards/common/nco_basic.f" ;;
     dds_up5k) top=dds_up5k lists="examples/dds/dds.f boards/up5k-sg48/dds_up5k.f" ;;
-    nco_up5k) top=nco_up5k lists="examples/nco/nco.f boards/up5k-sg48/nco_up5k.f" flags=-dsp ;;
+    nco_up5k) top=nco_up5k lists="examples/nco/nco_dsp.f boards/up5k-sg48/nco_up5k.f" flags=-dsp ;;
     *) echo "unknown design: $1" >&2 && return 2 ;;
     esac
 }

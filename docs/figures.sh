@@ -56,7 +56,7 @@ block() {
         echo "|---------|---------|--------------------------------------|------------------|-----------------|"
         echo "| [\`dds\`](docs/dds.md) | $(latency dds) edges | $(sweep dds 4) dBc, $(sweep dds 10) dBc | $(range dds_hx8k) | $(range dds_up5k) |"
         echo "| [\`dds\`](docs/dds.md#dither), \`DITHER = 1\` | $(($(latency dds) + 2)) edges | $(sweep dither 4) dBc, $(sweep dither 10) dBc | | |"
-        echo "| [\`nco\`](docs/nco.md) | $(latency nco) edges | $(sweep nco 4) dBc, $(sweep nco 10) dBc | $(range nco_hx8k) | $(range nco_up5k), \`DSP = 1\` |"
+        echo "| [\`nco\`](docs/nco.md) | $(latency nco) edges ($(awk '$1 == "latency_dsp" { print $2 }' "$data/nco.txt") with \`DSP = 1\`) | $(sweep nco 4) dBc, $(sweep nco 10) dBc | $(range nco_hx8k) | $(range nco_up5k), \`DSP = 1\` |"
         ;;
     sweep)
         echo "| Design | SFDR: minimum | at phase_inc | 1st percentile | median | SINAD: minimum | median |"
@@ -101,7 +101,8 @@ block() {
         ;;
     nco-latency)
         l=$(latency nco)
-        echo "$l enabled edges (\`LATENCY\`), the same for every \`phase_inc\`: the phase reached at one enabled"
+        ld=$(awk '$1 == "latency_dsp" { print $2 }' "$data/nco.txt")
+        echo "$l enabled edges (\`LATENCY\`; $ld with \`DSP = 1\`), the same for every \`phase_inc\`: the phase reached at one enabled"
         echo "edge (with \`phase_inc\` and \`phase_offset\` as sampled at that edge) is the sample after the ${l}th"
         echo "enabled edge from it. With \`ce\` high, \`rst\` high at edge 0 and low after it, the samples after edge"
         echo "$l are those of \`phase_offset\` (sine 0 and cosine 32767 for an offset of 0) with \`valid\` high;"

@@ -46,8 +46,7 @@ module nco #(
     output reg signed [15:0] sine,
     output reg signed [15:0] cosine
 );
-    localparam LATENCY = 27;
-    localparam [5:0] READY_AT = LATENCY - 2;  // the edges after a reset at which ready rises
+    localparam LATENCY = DSP != 0 ? 16 : 27;
 
     // The phase, 4 edges late; its 5 lowest bits are below what the correction needs.
     wire [11:0] p;
@@ -63,18 +62,25 @@ module nco #(
     );
 
     // m = floor(d15 * 25736 / 2^15), d as a fraction of a step times 2*pi/4096 * 2^24, beside the
-    // ROMs: ready 3 edges after the phase (m_c), and then 2 edges more to meet S and C.
+    // ROMs: in fabric 3 edges after the phase (m_c), then 2 edges more to meet S and C; in a DSP
+    // block 5 edges after it.
     wire [14:0] m_c;
     if (DSP != 0) begin : m_product
-        // One product for a DSP block, its input and its product registered.
-        reg [14:0] d_r, m_q;
-        reg [29:0] product;
+        // One SB_MAC16, registered throughout: d15 * 25736 4 edges after the phase, m one after.
+        wire [31:0] product;
+        reg [14:0] m_q;
+        nco_mac #(
+            .A_SIGNED(0)
+        ) mac_m (
+            .clk(clk),
+            .ce(ce),
+            .a(16'd25736),
+            .b({1'b0, d15}),
+            .o(product)
+        );
         wire [14:0] unused_product_low = product[14:0];
-        always @(posedge clk) if (ce) begin
-            d_r <= d15;
-            product <= d_r * 15'd25736;
-            m_q <= product[29:15];
-        end
+        wire [1:0] unused_product_high = product[31:30];
+        always @(posedge clk) if (ce) m_q <= product[29:15];
         assign m_c = m_q;
     end else begin : m_sums
         // The constant 25736 = 2^14 + 2^13 + 2^10 + 2^7 + 2^3 in three short sums: d15 * 3 and
@@ -97,8 +103,15 @@ module nco #(
         end
         assign m_c = z[26:12];
     end
-    reg [14:0] m, m_a;
-    always @(posedge clk) if (ce) {m_a, m} <= {m_c, m_a};
+    // m, 5 edges after the phase, beside S and C.
+    wire [14:0] m;
+    if (DSP != 0) begin : m_ready
+        assign m = m_c;
+    end else begin : m_wait
+        reg [14:0] m_a, m_b;
+        always @(posedge clk) if (ce) {m_b, m_a} <= {m_a, m_c};
+        assign m = m_b;
+    end
 
     // The two ROM addresses, i and 1024 - i (as ten bits, -i), and the flags for the choice.
     reg [9:0] addr_i, addr_neg_i;
@@ -150,46 +163,107 @@ module nco #(
         c_f <= ones_c + {15'd0, one_c};
     end
 
-    // floor(C * m / 2^15) with C, and floor(-S * m / 2^15) with -S, both 16 edges later.
-    wire signed [15:0] cm, neg_sm, c_out, neg_s_ahead, unused_c_ahead, unused_neg_s_out;
-    nco_mul #(
-        .WA (16),
-        .WB (15),
-        .DSP(DSP)
-    ) mul_sine (
-        .clk(clk),
-        .ce(ce),
-        .a(c_f),
-        .b(m),
-        .p(cm),
-        .a_out(c_out),
-        .a_ahead(unused_c_ahead)
-    );
-    nco_mul #(
-        .WA (16),
-        .WB (15),
-        .DSP(DSP)
-    ) mul_cosine (
-        .clk(clk),
-        .ce(ce),
-        .a(neg_s_f),
-        .b(m),
-        .p(neg_sm),
-        .a_out(unused_neg_s_out),
-        .a_ahead(neg_s_ahead)
-    );
-
-    // Rounded once: floor((S * 2^9 + 2^8 + floor(C * m / 2^15)) / 2^9), which is
-    // floor((S * 2^24 + C * m + 2^23) / 2^24); the cosine likewise with C and -S. Then held to
-    // +-32767. The rounded sum can reach 32768 (a word's rounding and the correction added), so
-    // it keeps 17 bits. S * 2^9 + 2^8 is formed an edge ahead, from -S, for the negation.
-    reg signed [25:0] sine_base, sine_sum, cosine_sum;
-    always @(posedge clk) if (ce) begin
-        sine_base <= 26'sd256 - {neg_s_ahead[15], neg_s_ahead, 9'd0};
-        sine_sum <= sine_base + {{10{cm[15]}}, cm};
-        cosine_sum <= {c_out[15], c_out, 9'd256} + {{10{neg_sm[15]}}, neg_sm};
+    // The products and the rounded sums: sine_x and cosine_x, 17 bits, LATENCY - 1 edges after the
+    // phase. Rounded once: floor((S * 2^24 + C * m + 2^23) / 2^24) for the sine, the cosine likewise
+    // with C and -S. The rounded sum can reach 32768 (a word's rounding and the correction
+    // added), so it keeps 17 bits.
+    wire [16:0] sine_x, cosine_x;
+    // The high 9 bits of x + r: x's high byte, sign-extended, plus the low byte's carry, minus r's
+    // sign (r's high bits, all of them its sign).
+    function [8:0] high_sum(input [7:0] high, input carry, input sign);
+        high_sum = {high[7], high} + {{8{sign && !carry}}, carry ^ sign};
+    endfunction
+    if (DSP != 0) begin : mac
+        // C * m + 2^23 and -S * m + 2^23 in two SB_MAC16, 4 edges; their top 8 bits are the
+        // rounded corrections, added to S and C, which wait for them, in two stages.
+        wire [31:0] sine_p, cosine_p;
+        nco_mac #(
+            .A_SIGNED(1),
+            .ADD(32'h00800000)
+        ) mac_sine (
+            .clk(clk),
+            .ce(ce),
+            .a(c_f),
+            .b({1'b0, m}),
+            .o(sine_p)
+        );
+        nco_mac #(
+            .A_SIGNED(1),
+            .ADD(32'h00800000)
+        ) mac_cosine (
+            .clk(clk),
+            .ce(ce),
+            .a(neg_s_f),
+            .b({1'b0, m}),
+            .o(cosine_p)
+        );
+        wire [23:0] unused_low = sine_p[23:0] ^ cosine_p[23:0];
+        // S from -S while the products run: inverted, then one added, each a stage of its own.
+        reg [15:0] ones_s, s_w, s_c, s_d, c_a, c_b, c_c, c_d;
+        always @(posedge clk) if (ce) begin
+            ones_s <= ~neg_s_f;
+            s_w <= ones_s + 16'd1;
+            {s_d, s_c} <= {s_c, s_w};
+            {c_d, c_c, c_b, c_a} <= {c_c, c_b, c_a, c_f};
+        end
+        // x + r, x 16 bits and r the 8-bit correction, both signed, in two short sums: the low
+        // byte with its carry, then the high byte with that carry and r's sign.
+        reg [8:0] sine_low, cosine_low;
+        reg [7:0] sine_high, cosine_high;
+        reg sine_sign, cosine_sign;
+        reg [16:0] sine_sum, cosine_sum;
+        always @(posedge clk) if (ce) begin
+            sine_low <= {1'b0, s_d[7:0]} + {1'b0, sine_p[31:24]};
+            sine_high <= s_d[15:8];
+            sine_sign <= sine_p[31];
+            cosine_low <= {1'b0, c_d[7:0]} + {1'b0, cosine_p[31:24]};
+            cosine_high <= c_d[15:8];
+            cosine_sign <= cosine_p[31];
+            sine_sum <= {high_sum(sine_high, sine_low[8], sine_sign), sine_low[7:0]};
+            cosine_sum <= {high_sum(cosine_high, cosine_low[8], cosine_sign), cosine_low[7:0]};
+        end
+        assign sine_x = sine_sum;
+        assign cosine_x = cosine_sum;
+    end else begin : fabric
+        // floor(C * m / 2^15) with C, and floor(-S * m / 2^15) with -S, both 16 edges later, by
+        // shift and add; then floor((S * 2^9 + 2^8 + floor(C * m / 2^15)) / 2^9), which is the
+        // rounded sum above. S * 2^9 + 2^8 is formed an edge ahead, from -S, for the negation.
+        wire signed [15:0] cm, neg_sm, c_out, neg_s_ahead, unused_c_ahead, unused_neg_s_out;
+        nco_mul #(
+            .WA(16),
+            .WB(15)
+        ) mul_sine (
+            .clk(clk),
+            .ce(ce),
+            .a(c_f),
+            .b(m),
+            .p(cm),
+            .a_out(c_out),
+            .a_ahead(unused_c_ahead)
+        );
+        nco_mul #(
+            .WA(16),
+            .WB(15)
+        ) mul_cosine (
+            .clk(clk),
+            .ce(ce),
+            .a(neg_s_f),
+            .b(m),
+            .p(neg_sm),
+            .a_out(unused_neg_s_out),
+            .a_ahead(neg_s_ahead)
+        );
+        reg signed [25:0] sine_base, sine_sum, cosine_sum;
+        always @(posedge clk) if (ce) begin
+            sine_base <= 26'sd256 - {neg_s_ahead[15], neg_s_ahead, 9'd0};
+            sine_sum <= sine_base + {{10{cm[15]}}, cm};
+            cosine_sum <= {c_out[15], c_out, 9'd256} + {{10{neg_sm[15]}}, neg_sm};
+        end
+        wire [8:0] unused_sine_low = sine_sum[8:0], unused_cosine_low = cosine_sum[8:0];
+        assign sine_x = sine_sum[25:9];
+        assign cosine_x = cosine_sum[25:9];
     end
-    wire [8:0] unused_sine_low = sine_sum[8:0], unused_cosine_low = cosine_sum[8:0];
+
     // x held to +-32767. x lies in -32768..32768, so the two cases to catch are x[16:15] = 01
     // (32768) and x = -32768; no comparison of the whole of x is needed.
     function signed [15:0] held(input [16:0] x);
@@ -198,22 +272,22 @@ module nco #(
         else held = x[15:0];
     endfunction
 
-    // valid: the edges since the reset, up to the latency; ready one edge ahead of it, so that
-    // what clears the outputs comes straight from a register. The outputs are 0 until then.
-    reg [5:0] edges;
-    reg ready;
+    // valid: a line of LATENCY - 1 stages that a 1 runs through from the reset on; ready, its last
+    // stage, rises one edge ahead of valid, so that what clears the outputs comes straight from a
+    // register. The outputs are 0 until then.
+    reg [LATENCY-2:0] since_reset;
+    wire ready = since_reset[LATENCY-2];
     always @(posedge clk) begin
         if (rst) begin
-            edges <= 6'd0;
-            {ready, valid} <= 2'b00;
+            since_reset <= {LATENCY - 1{1'b0}};
+            valid <= 1'b0;
             sine <= 16'sd0;
             cosine <= 16'sd0;
         end else if (ce) begin
-            if (edges != READY_AT) edges <= edges + 6'd1;
-            ready <= ready || edges == READY_AT;
+            since_reset <= {since_reset[LATENCY-3:0], 1'b1};
             valid <= ready;
-            sine <= held(sine_sum[25:9]) & {16{ready}};
-            cosine <= held(cosine_sum[25:9]) & {16{ready}};
+            sine <= held(sine_x) & {16{ready}};
+            cosine <= held(cosine_x) & {16{ready}};
         end
     end
 endmodule

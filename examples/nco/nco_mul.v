@@ -1,15 +1,13 @@
 // p = floor(a * b / 2^WB), for a signed a and an unsigned b, WB + 1 enabled edges (ce high) after
-// a and b; at an edge with ce low nothing moves. a_out
-// is a, WB + 1 edges late, in step with p. By default by shift and add: stage j adds a if bit j of
-// b is set and halves the sum, s_j = floor((s_j-1 + b_j * a) / 2), so each edge has one adder of
-// WA + 1 bits and the product runs at the speed of a short carry chain; the bits halved away are
-// those below 2^WB, which the floor drops anyway. With DSP = 1 it is written as one product, for
-// a DSP block: the inputs delayed, then one input register and one register on the product.
-// a_ahead is a one edge before a_out, WB edges late, for a sum to be started an edge early.
+// a and b, by shift and add, for any fabric; at an edge with ce low nothing moves. a_out is a,
+// WB + 1 edges late, in step with p, and a_ahead is a one edge before that, for a sum to be
+// started an edge early. Stage j adds a if bit j of b is set and halves the sum,
+// s_j = floor((s_j-1 + b_j * a) / 2), so each edge has one adder of WA + 1 bits and the product
+// runs at the speed of a short carry chain; the bits halved away are those below 2^WB, which the
+// floor drops anyway.
 module nco_mul #(
     parameter WA = 16,
-    parameter WB = 15,
-    parameter DSP = 0
+    parameter WB = 15
 ) (
     input wire clk,
     input wire ce,
@@ -25,41 +23,30 @@ module nco_mul #(
     assign a_out = a_s[WA*(WB+1)-1-:WA];
     assign a_ahead = a_s[WA*WB-1-:WA];
 
-    if (DSP != 0) begin : product
-        reg [WB*WB-1:0] b_s;  // b, delayed as a
-        reg signed [WA+WB-1:0] ab;
-        always @(posedge clk) begin
-            if (ce) b_s <= {b_s[WB*(WB-1)-1:0], b};
-            if (ce) ab <= $signed(a_s[WA*WB-1-:WA]) * $signed({1'b0, b_s[WB*WB-1-:WB]});
-        end
-        assign p = ab[WA+WB-1-:WA];
-        wire [WB-1:0] unused_ab_low = ab[WB-1:0];
-    end else begin : shift_add
-        // add[j]: what stage j adds, a or 0 by bit j of b, worked out a stage ahead so that the
-        // adder of stage j has nothing in front of it. b_s[j]: the bits of b still to come.
-        reg [WA*WB-1:0] add;
-        reg [WB*(WB-1)-1:0] b_s;
-        reg [WA*WB-1:0] s;  // s[j]: the sum after stage j
-        wire [(WA+1)*WB-1:0] sum;  // stage j's sum, before halving
-        wire [WB-1:0] unused_halved;
-        genvar j;
-        for (j = 0; j < WB; j = j + 1) begin : stage
-            wire [WA-1:0] s_in = j == 0 ? {WA{1'b0}} : s[WA*j-1-:WA];
-            wire [WA-1:0] add_j = add[WA*(j+1)-1-:WA];
-            assign sum[(WA+1)*(j+1)-1-:WA+1] = {s_in[WA-1], s_in} + {add_j[WA-1], add_j};
-            assign unused_halved[j] = sum[(WA+1)*j];
-        end
-        integer k;
-        always @(posedge clk) if (ce) begin
-            add[WA-1:0] <= b[0] ? a : {WA{1'b0}};
-            b_s[WB-1:0] <= {1'b0, b[WB-1:1]};
-            for (k = 1; k < WB; k = k + 1) begin
-                add[WA*k+:WA] <= b_s[WB*(k-1)] ? a_s[WA*(k-1)+:WA] : {WA{1'b0}};
-                if (k < WB - 1) b_s[WB*k+:WB] <= {1'b0, b_s[WB*(k-1)+1+:WB-1]};
-            end
-            for (k = 0; k < WB; k = k + 1) s[WA*k+:WA] <= sum[(WA+1)*k+1+:WA];
-        end
-        assign p = s[WA*WB-1-:WA];
-        wire [WB-2:0] unused_b_last = b_s[WB*(WB-1)-1-:WB-1];
+    // add[j]: what stage j adds, a or 0 by bit j of b, worked out a stage ahead so that the
+    // adder of stage j has nothing in front of it. b_s[j]: the bits of b still to come.
+    reg [WA*WB-1:0] add;
+    reg [WB*(WB-1)-1:0] b_s;
+    reg [WA*WB-1:0] s;  // s[j]: the sum after stage j
+    wire [(WA+1)*WB-1:0] sum;  // stage j's sum, before halving
+    wire [WB-1:0] unused_halved;
+    genvar j;
+    for (j = 0; j < WB; j = j + 1) begin : stage
+        wire [WA-1:0] s_in = j == 0 ? {WA{1'b0}} : s[WA*j-1-:WA];
+        wire [WA-1:0] add_j = add[WA*(j+1)-1-:WA];
+        assign sum[(WA+1)*(j+1)-1-:WA+1] = {s_in[WA-1], s_in} + {add_j[WA-1], add_j};
+        assign unused_halved[j] = sum[(WA+1)*j];
     end
+    integer k;
+    always @(posedge clk) if (ce) begin
+        add[WA-1:0] <= b[0] ? a : {WA{1'b0}};
+        b_s[WB-1:0] <= {1'b0, b[WB-1:1]};
+        for (k = 1; k < WB; k = k + 1) begin
+            add[WA*k+:WA] <= b_s[WB*(k-1)] ? a_s[WA*(k-1)+:WA] : {WA{1'b0}};
+            if (k < WB - 1) b_s[WB*k+:WB] <= {1'b0, b_s[WB*(k-1)+1+:WB-1]};
+        end
+        for (k = 0; k < WB; k = k + 1) s[WA*k+:WA] <= sum[(WA+1)*k+1+:WA];
+    end
+    assign p = s[WA*WB-1-:WA];
+    wire [WB-2:0] unused_b_last = b_s[WB*(WB-1)-1-:WB-1];
 endmodule

@@ -23,6 +23,13 @@ simulate() {
     [ "$status" -eq 0 ] && tail -n 1 "$1.log" | grep -q '^PASS'
 }
 
+# The SB_MAC16 model of Yosys's ice40/cells_sim.v, for the NCO's DSP build, as a file of its own.
+mac_model() {
+    cells=$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v
+    awk '/^module SB_MAC16/,/^endmodule/' "$cells" >SB_MAC16.v && [ -s SB_MAC16.v ] ||
+        { echo "FAIL: no SB_MAC16 in $cells"; exit 1; }
+}
+
 # ice40_sim NETLIST NAME: the iCE40 netlist under the testbench with Yosys's cell models; it must
 # pass and agree with the RTL run at every rising edge, q included.
 ice40_sim() {
@@ -106,7 +113,7 @@ hdl.icarus.timing)
     finish "the timing diagrams match the simulation"
     ;;
 hdl.verilator.lint)
-    need verilator
+    need verilator yosys
     # Every design on its own, from its file lists, then the test HDL: all silent under -Wall with
     # nothing waived. The testbenches have a `timescale and sine_rom.v none, so they are linted
     # with --timescale, as the README tells users to do.
@@ -117,12 +124,16 @@ hdl.verilator.lint)
     : >lint.log
     : >lint.cmds
     lint "$rom"
+    # The DSP builds take the SB_MAC16 model of Yosys's cells, which cells.vlt keeps out of the lint.
+    mac_model
+    cells="$here/verilator/cells.vlt $dir/SB_MAC16.v"
     for name in rom_reg dds nco dds_basic nco_basic dds_up5k nco_up5k; do
         design $name
-        lint --top-module $top "$rom" $(cd "$root" && list_files $lists)
+        lint --top-module $top $cells "$rom" $(cd "$root" && list_files $lists)
     done
-    lint --top-module nco -GDSP=1 "$rom" $(list_files "$root/examples/nco/nco.f")
-    lint --top-module models "$rom" $(list_files "$root/examples/dds/dds.f" "$root/examples/nco/nco.f") \
+    lint --top-module nco -GDSP=1 $cells "$rom" $(list_files "$root/examples/nco/nco_dsp.f")
+    lint --top-module models $cells "$rom" \
+        $(list_files "$root/examples/dds/dds.f" "$root/examples/nco/nco.f" "$root/examples/nco/nco_dsp.f") \
         "$here/verilator/models.v"
     lint --timing --timescale 1ns/1ps --top-module sine_rom_tb "$rom" "$tb"
     for top in rom dds; do
@@ -216,12 +227,15 @@ hdl.nextpnr.dds | hdl.nextpnr.nco | hdl.nextpnr.dds_up5k | hdl.nextpnr.nco_up5k)
     finish "$name at seed 1 as measured"
     ;;
 hdl.verilator.build)
-    need verilator
+    need verilator yosys
     need_header gtest/gtest.h fftw3.h
-    # One Verilated model of the ROM and the examples, and the three test programs that drive it.
+    # One Verilated model of the ROM and the examples, with Yosys's SB_MAC16 model for the NCO's
+    # DSP build, and the three test programs that drive it.
+    mac_model
     cmake -S "$here/verilator" -B verilated -G "$SINE_ROM_CMAKE_GENERATOR" -DCMAKE_BUILD_TYPE=Release \
         -DROM_FILE="$rom" -DSOURCE_DIR="$root/src" \
-        -DHDL_FILES="$(list_files "$root/examples/dds/dds.f" "$root/examples/nco/nco.f" | tr '\n' ';')" \
+        -DHDL_FILES="$here/verilator/cells.vlt;$dir/SB_MAC16.v;$(list_files "$root/examples/dds/dds.f" \
+            "$root/examples/nco/nco.f" "$root/examples/nco/nco_dsp.f" | tr '\n' ';')" \
         >verilated.log 2>&1 &&
         cmake --build verilated -j "${SINE_ROM_JOBS:-1}" >>verilated.log 2>&1 ||
         { tail -n 30 verilated.log; echo "FAIL: the Verilated model's build"; exit 1; }

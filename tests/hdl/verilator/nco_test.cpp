@@ -17,7 +17,8 @@
 
 namespace {
 
-const int latency = 27; // nco's LATENCY
+const int latency = 27;     // nco's LATENCY
+const int dsp_latency = 16; // with DSP = 1
 const int points = 16384;
 const double two_pi = 6.283185307179586476925;
 
@@ -31,8 +32,8 @@ class Nco : public ClockedModels {
   protected:
     double worst_error = 0; // the largest distance from 32767 sin and cos of the true phase
 
-    Sample last{0, 0, 0};
-    bool last_valid = false;
+    Sample last{0, 0, 0}, last_dsp{0, 0, 0};
+    bool last_valid = false, last_dsp_valid = false;
     int held_edges = 0; // edges with ce low at which the outputs held
 
     // One rising edge; at an enabled one every output is checked against the model, at one with
@@ -42,11 +43,12 @@ class Nco : public ClockedModels {
         const Sample out{static_cast<int16_t>(model.nco_sine),
                          static_cast<int16_t>(model.nco_cosine),
                          static_cast<int16_t>(model.dds_sample)};
-        // The DSP build gives the same samples.
-        check("valid (DSP)", model.dsp_valid, model.nco_valid);
-        check("sine (DSP)", static_cast<int16_t>(model.dsp_sine), out.sine);
-        check("cosine (DSP)", static_cast<int16_t>(model.dsp_cosine), out.cosine);
+        const int dsp_sine = static_cast<int16_t>(model.dsp_sine),
+                  dsp_cosine = static_cast<int16_t>(model.dsp_cosine);
         if (!enabled) {
+            check("sine held with ce low (DSP)", dsp_sine, last_dsp.sine);
+            check("cosine held with ce low (DSP)", dsp_cosine, last_dsp.cosine);
+            check("valid held with ce low (DSP)", model.dsp_valid, last_dsp_valid);
             check("sine held with ce low", out.sine, last.sine);
             check("cosine held with ce low", out.cosine, last.cosine);
             check("valid held with ce low", model.nco_valid, last_valid);
@@ -65,8 +67,17 @@ class Nco : public ClockedModels {
         check("valid", model.nco_valid, ready);
         check("sine", out.sine, want.sine);
         check("cosine", out.cosine, want.cosine);
+        // The DSP build, at its own latency, against the same model.
+        Phase d{};
+        const bool dsp_ready = due(dsp_latency, d);
+        const Quadrature dsp_want = dsp_ready ? nco_sample(d.phase) : Quadrature{0, 0};
+        check("valid (DSP)", model.dsp_valid, dsp_ready);
+        check("sine (DSP)", dsp_sine, dsp_want.sine);
+        check("cosine (DSP)", dsp_cosine, dsp_want.cosine);
         last = out;
         last_valid = model.nco_valid;
+        last_dsp = {dsp_sine, dsp_cosine, 0};
+        last_dsp_valid = model.dsp_valid;
         return out;
     }
 
@@ -221,6 +232,10 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
     const int edges = edges_to_valid([this](bool rst, uint32_t inc) { edge(rst, inc); },
                                      [this] { return model.nco_valid; });
     std::snprintf(line, sizeof line, "latency %d\n", edges);
+    figures += line;
+    const int dsp_edges = edges_to_valid([this](bool rst, uint32_t inc) { edge(rst, inc); },
+                                         [this] { return model.dsp_valid; });
+    std::snprintf(line, sizeof line, "latency_dsp %d\n", dsp_edges);
     figures += line;
     const double worst = model_worst_error();
     EXPECT_LE(worst, 1.5);
