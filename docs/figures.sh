@@ -142,6 +142,22 @@ block() {
             echo "| $what | $part | $cells | $(range $r) | $(run $r 11) MHz | $(seeds $r) |"
         done
         ;;
+    designs)
+        ld=$(awk '$1 == "latency_dsp" { print $2 }' "$data/nco.txt")
+        echo "| Design | Build | Latency | Part | LUTs | FFs | RAMs | DSPs | Fmax, seeds 1-5 | Median |"
+        echo "|--------|-------|---------|------|------|-----|------|------|-----------------|--------|"
+        row() { # RUN DESIGN BUILD LATENCY PART
+            echo "| $2 | $3 | $4 | $5 | $(run $1 5) | $(run $1 6) | $(run $1 7) | $(run $1 8) | $(range $1) | $(run $1 11) MHz |"
+        }
+        row rom_hx8k_free "\`sine_rom_reg\`" "the ROM alone, registered ports" "" HX8K-CT256
+        row rom_up5k "\`sine_rom_reg\`" "the same, pins of the \`.pcf\`" "" UP5K-SG48
+        row dds_hx8k "\`dds\`" fabric "$(latency dds)" HX8K-CT256
+        row dds_basic_hx8k "\`dds_basic\`" "\`ce\` 1, no offset" "$(latency dds)" HX8K-CT256
+        row dds_up5k "\`dds_up5k\`" "in its pin wrapper" "$(latency dds)" UP5K-SG48
+        row nco_hx8k "\`nco\`" "\`DSP = 0\`" "$(latency nco)" HX8K-CT256
+        row nco_basic_hx8k "\`nco_basic\`" "\`DSP = 0\`, \`ce\` 1, no offset" "$(latency nco)" HX8K-CT256
+        row nco_up5k "\`nco_up5k\`" "\`DSP = 1\`, in its pin wrapper" "$ld" UP5K-SG48
+        ;;
     rom-fmax)
         echo "| Part | Pins | Fmax over seeds 1-5 | Median | Seeds 1, 2, 3, 4, 5 |"
         echo "|------|------|---------------------|--------|---------------------|"
