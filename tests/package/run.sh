@@ -27,11 +27,12 @@ package.man)
     need mandoc man
     page=$repo/docs/sine_rom_gen.1
     version=$SINE_ROM_VERSION
-    # Style messages included. A cross-reference to a page that is not installed here (verilator's,
-    # say) is down to this machine, not the page, unless every tool must be present (CI).
-    out=$(mandoc -Tlint -Wstyle "$page" 2>&1)
-    [ -n "${SINE_ROM_REQUIRE_TOOLS:-}" ] ||
-        out=$(echo "$out" | grep -v -e 'referenced manual not found' -e 'outdated mandoc.db')
+    # Style messages included. mandoc's index of this machine's pages (mandoc.db) lags behind
+    # whatever apt installed after mandoc: that is the machine's, not the page's. A cross-reference
+    # to a page that is not installed here (verilator's, say) is down to this machine too, unless
+    # every tool must be present (CI).
+    out=$(mandoc -Tlint -Wstyle "$page" 2>&1 | grep -v 'outdated mandoc.db')
+    [ -n "${SINE_ROM_REQUIRE_TOOLS:-}" ] || out=$(echo "$out" | grep -v 'referenced manual not found')
     [ -z "$out" ] || fail "mandoc -Tlint -Wstyle: $out"
     grep -qx ".Os sine_rom_gen $version" "$page" || fail "the page does not give version $version in .Os"
     out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$work/page.txt") ||
