@@ -48,9 +48,6 @@ EOF_RUN
 done
 wait_all "a place and route"
 
-cells() {
-    awk -v cell="$2" '$1 == cell { n = $2 } END { print n + 0 }' "$1"
-}
 {
     echo "# Written by bench/fmax.sh: Fmax in MHz at each nextpnr-ice40 seed, as nextpnr printed it, with"
     echo "# the cells of the netlist and a hash of the files it was built from (boards/ice40.sh)."
@@ -62,8 +59,7 @@ $run
 EOF_RUN
         hash=$(source_hash $design "$partname:$pins" sine_rom.v)
         printf '%-14s %-9s %-4s %-4s %s %5d %4d %4d %4d ' "$name" $design $partname $pins $hash \
-            "$(cells $design.stat SB_LUT4)" "$(awk '$1 ~ /^SB_DFF/ { n += $2 } END { print n + 0 }' $design.stat)" \
-            "$(cells $design.stat SB_RAM40_4K)" "$(cells $design.stat SB_MAC16)"
+            $(resources $design.stat)
         for seed in $seeds; do
             printf ' %s' "$(cat $name.$seed.mhz)"
         done

@@ -8,6 +8,8 @@
 #                       netlist OUT.json, with its cell counts in OUT.stat and a log in OUT.log
 #   part NAME           sets part_flags, nextpnr-ice40's flags for hx8k (HX8K-CT256) or up5k
 #                       (UP5K-SG48), and pcf, the pins of sine_rom and sine_rom_reg on it
+#   cell_count STAT CELL   how many of that cell a synth's OUT.stat counts
+#   resources STAT      its LUTs, flip-flops, block RAMs and SB_MAC16, as "luts ffs rams dsps"
 #   source_hash NAME PINS ROM   a hash of what a build is made of (below)
 #   place JSON LOG SEED FLAGS...   nextpnr-ice40 at 300 MHz with that seed; prints the last "Max
 #                       frequency" of the log in MHz, and fails when nextpnr fails, takes over 10
@@ -42,6 +44,15 @@ synth() {
     files=$(cd "$root" && list_files $lists | tr '\n' ' ')
     yosys -q -l "$3.log" -p "read_verilog $2 $files; synth_ice40 $flags -top $top -json $3.json;
         tee -q -o $3.stat stat"
+}
+
+cell_count() {
+    awk -v cell="$2" '$1 == cell { n = $2 } END { print n + 0 }' "$1"
+}
+
+resources() {
+    echo "$(cell_count "$1" SB_LUT4) $(awk '$1 ~ /^SB_DFF/ { n += $2 } END { print n + 0 }' "$1")" \
+        "$(cell_count "$1" SB_RAM40_4K) $(cell_count "$1" SB_MAC16)"
 }
 
 part() {

@@ -34,8 +34,8 @@ sweep() { # DESIGN FIELD: a field of its summary line in sweep.txt: 4 SFDR minim
     # 8 the 1st percentile, 10 the median, 12 SINAD minimum, 14 SINAD median
     awk -v d="$1" -v f="$2" '$1 == "summary" && $2 == d { print $f }' "$data/sweep.txt"
 }
-latency() { # dds or nco
-    awk '$1 == "latency" { print $2 }' "$data/$1.txt"
+latency() { # dds or nco, and optionally the build: dither (dds), dsp (nco)
+    awk -v key="latency${2:+_$2}" '$1 == key { print $2 }' "$data/$1.txt"
 }
 kind() { # phase_inc: what kind of tone it is
     sign=
@@ -55,8 +55,8 @@ block() {
         echo "| Example | Latency | SFDR over the sweep: minimum, median | Fmax, HX8K-CT256 | Fmax, UP5K-SG48 |"
         echo "|---------|---------|--------------------------------------|------------------|-----------------|"
         echo "| [\`dds\`](docs/dds.md) | $(latency dds) edges | $(sweep dds 4) dBc, $(sweep dds 10) dBc | $(range dds_hx8k) | $(range dds_up5k) |"
-        echo "| [\`dds\`](docs/dds.md#dither), \`DITHER = 1\` | $(($(latency dds) + 2)) edges | $(sweep dither 4) dBc, $(sweep dither 10) dBc | | |"
-        echo "| [\`nco\`](docs/nco.md) | $(latency nco) edges ($(awk '$1 == "latency_dsp" { print $2 }' "$data/nco.txt") with \`DSP = 1\`) | $(sweep nco 4) dBc, $(sweep nco 10) dBc | $(range nco_hx8k) | $(range nco_up5k), \`DSP = 1\` |"
+        echo "| [\`dds\`](docs/dds.md#dither), \`DITHER = 1\` | $(latency dds dither) edges | $(sweep dither 4) dBc, $(sweep dither 10) dBc | | |"
+        echo "| [\`nco\`](docs/nco.md) | $(latency nco) edges ($(latency nco dsp) with \`DSP = 1\`) | $(sweep nco 4) dBc, $(sweep nco 10) dBc | $(range nco_hx8k) | $(range nco_up5k), \`DSP = 1\` |"
         ;;
     sweep)
         echo "| Design | SFDR: minimum | at phase_inc | 1st percentile | median | SINAD: minimum | median |"
@@ -76,7 +76,7 @@ block() {
         ;;
     dds-latency)
         l=$(latency dds)
-        echo "$l enabled edges (\`LATENCY\`; $((l + 2)) with \`DITHER = 1\`), the same for every \`phase_inc\`: the"
+        echo "$l enabled edges (\`LATENCY\`; $(latency dds dither) with \`DITHER = 1\`), the same for every \`phase_inc\`: the"
         echo "phase reached at one enabled edge (with \`phase_inc\` and \`phase_offset\` as sampled at that edge)"
         echo "is the sample after the ${l}th enabled edge from it. With \`ce\` high, \`rst\` high at edge 0 and low"
         echo "after it, the sample after edge $l is the word of \`phase_offset\` (0, for an offset of 0) with"
@@ -101,8 +101,7 @@ block() {
         ;;
     nco-latency)
         l=$(latency nco)
-        ld=$(awk '$1 == "latency_dsp" { print $2 }' "$data/nco.txt")
-        echo "$l enabled edges (\`LATENCY\`; $ld with \`DSP = 1\`), the same for every \`phase_inc\`: the phase reached at one enabled"
+        echo "$l enabled edges (\`LATENCY\`; $(latency nco dsp) with \`DSP = 1\`), the same for every \`phase_inc\`: the phase reached at one enabled"
         echo "edge (with \`phase_inc\` and \`phase_offset\` as sampled at that edge) is the sample after the ${l}th"
         echo "enabled edge from it. With \`ce\` high, \`rst\` high at edge 0 and low after it, the samples after edge"
         echo "$l are those of \`phase_offset\` (sine 0 and cosine 32767 for an offset of 0) with \`valid\` high;"
@@ -143,7 +142,7 @@ block() {
         done
         ;;
     designs)
-        ld=$(awk '$1 == "latency_dsp" { print $2 }' "$data/nco.txt")
+        ld=$(latency nco dsp)
         echo "| Design | Build | Latency | Part | LUTs | FFs | RAMs | DSPs | Fmax, seeds 1-5 | Median |"
         echo "|--------|-------|---------|------|------|-----|------|------|-----------------|--------|"
         row() { # RUN DESIGN BUILD LATENCY PART

@@ -35,7 +35,7 @@ need() {
 
 need_header() {
     for header in "$@"; do
-        echo "#include <$header>" | c++ -E -x c++ - >/dev/null 2>&1 ||
+        sh "$tests_dir/tools.sh" --has header "$header" ||
             missing "$header" "$(sh "$tests_dir/tools.sh" --package "$header")"
     done
 }

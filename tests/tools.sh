@@ -5,6 +5,7 @@
 #                             build/apt-get.log); otherwise names the packages to install
 #   tools.sh --package NAME   the Debian package that brings the tool or header NAME
 #   tools.sh --packages       every package of the list, for a fresh machine
+#   tools.sh --has KIND NAME  exits 0 when it is here (KIND tool, header or sanitizer, as in the list)
 list=$(dirname "$0")/tools.txt
 clang_major() {
     clang++ -dumpversion 2>/dev/null | cut -d. -f1 | grep . || echo 14
@@ -37,6 +38,10 @@ case ${1:-} in
 --packages)
     entries | awk '!seen[$3]++ { printf "%s%s", sep, $3; sep = " " } END { print "" }'
     exit 0
+    ;;
+--has)
+    present "$2" "$3"
+    exit
     ;;
 esac
 

@@ -14,6 +14,10 @@ tb=$here/sine_rom_tb.v
 dir=$SINE_ROM_WORK
 rom=$dir/sine_rom.v
 fmax_data=$root/bench/data/fmax.txt
+# Yosys's simulation models of the iCE40 cells.
+cells_sim() {
+    echo "$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v"
+}
 
 # Runs a compiled testbench and passes only on its PASS line and a zero exit.
 simulate() {
@@ -25,16 +29,14 @@ simulate() {
 
 # The SB_MAC16 model of Yosys's ice40/cells_sim.v, for the NCO's DSP build, as a file of its own.
 mac_model() {
-    cells=$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v
-    awk '/^module SB_MAC16/,/^endmodule/' "$cells" >SB_MAC16.v && [ -s SB_MAC16.v ] ||
-        { echo "FAIL: no SB_MAC16 in $cells"; exit 1; }
+    awk '/^module SB_MAC16/,/^endmodule/' "$(cells_sim)" >SB_MAC16.v && [ -s SB_MAC16.v ] ||
+        { echo "FAIL: no SB_MAC16 in $(cells_sim)"; exit 1; }
 }
 
 # ice40_sim NETLIST NAME: the iCE40 netlist under the testbench with Yosys's cell models; it must
 # pass and agree with the RTL run at every rising edge, q included.
 ice40_sim() {
-    cells=$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v
-    iverilog -g2012 -DNO_ICE40_DEFAULT_ASSIGNMENTS -o "$2.vvp" "$1" "$cells" "$tb" &&
+    iverilog -g2012 -DNO_ICE40_DEFAULT_ASSIGNMENTS -o "$2.vvp" "$1" "$(cells_sim)" "$tb" &&
         simulate "$2.vvp" "+trace=$2.trace" || exit 1
     cmp rtl.trace "$2.trace" && echo "$2 and RTL agree at all $(wc -l <"$2.trace") edges"
 }
@@ -45,11 +47,6 @@ verilated() {
     (cd "$dir/verilated" && SINE_ROM_DATA="$root/bench/data" "./$1")
 }
 
-# cells NAME.stat CELL: how many of that cell Yosys's stat counted.
-cells() {
-    awk -v cell="$2" '$1 == cell { n = $2 } END { print n + 0 }' "$1"
-}
-
 # measured RUN MHZ STAT: the seed-1 figure and the cells of an Fmax run must be those that
 # bench/fmax.sh recorded for it; otherwise the design changed since it was measured.
 measured() {
@@ -58,7 +55,7 @@ measured() {
     set -- "$@" $line
     # $4..: run design part pins source luts ffs rams dsps seed1 ...
     want_mhz=${13} want="${9} ${10} ${11} ${12}"
-    got="$(cells "$3" SB_LUT4) $(awk '$1 ~ /^SB_DFF/ { n += $2 } END { print n + 0 }' "$3") $(cells "$3" SB_RAM40_4K) $(cells "$3" SB_MAC16)"
+    got=$(resources "$3")
     echo "$1, seed 1: $2 MHz; LUTs, FFs, RAMs, DSPs: $got"
     [ "$2" = "$want_mhz" ] && [ "$got" = "$want" ] ||
         fail "$1: bench/data/fmax.txt has $want_mhz MHz and cells $want: the design changed since bench/fmax.sh measured it"
@@ -126,13 +123,13 @@ hdl.verilator.lint)
     lint "$rom"
     # The DSP builds take the SB_MAC16 model of Yosys's cells, which cells.vlt keeps out of the lint.
     mac_model
-    cells="$here/verilator/cells.vlt $dir/SB_MAC16.v"
+    mac="$here/verilator/cells.vlt $dir/SB_MAC16.v"
     for name in rom_reg dds nco dds_basic nco_basic dds_up5k nco_up5k; do
         design $name
-        lint --top-module $top $cells "$rom" $(cd "$root" && list_files $lists)
+        lint --top-module $top $mac "$rom" $(cd "$root" && list_files $lists)
     done
-    lint --top-module nco -GDSP=1 $cells "$rom" $(list_files "$root/examples/nco/nco_dsp.f")
-    lint --top-module models $cells "$rom" \
+    lint --top-module nco -GDSP=1 $mac "$rom" $(list_files "$root/examples/nco/nco_dsp.f")
+    lint --top-module models $mac "$rom" \
         $(list_files "$root/examples/dds/dds.f" "$root/examples/nco/nco.f" "$root/examples/nco/nco_dsp.f") \
         "$here/verilator/models.v"
     lint --timing --timescale 1ns/1ps --top-module sine_rom_tb "$rom" "$tb"
@@ -157,8 +154,8 @@ hdl.yosys.dds | hdl.yosys.nco | hdl.yosys.up5k)
         name=${build%%:*} rams=${build#*:} dsps=${rams#*:} rams=${rams%:*}
         synth $name "$rom" $name || { cat $name.log; fail "yosys on $name"; continue; }
         grep -E 'cells|SB_' $name.stat
-        [ "$(cells $name.stat SB_RAM40_4K)" = "$rams" ] || fail "$name: not $rams SB_RAM40_4K"
-        [ "$(cells $name.stat SB_MAC16)" = "$dsps" ] || fail "$name: not $dsps SB_MAC16"
+        [ "$(cell_count $name.stat SB_RAM40_4K)" = "$rams" ] || fail "$name: not $rams SB_RAM40_4K"
+        [ "$(cell_count $name.stat SB_MAC16)" = "$dsps" ] || fail "$name: not $dsps SB_MAC16"
     done
     finish "$builds"
     ;;

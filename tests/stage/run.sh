@@ -15,9 +15,7 @@ stage.sanitize)
     preset=sanitize
     need clang++
     # The sanitizers' run-time libraries come in a package of their own.
-    scratch
-    echo 'int main() { return 0; }' >"$work/main.cpp"
-    clang++ -fsanitize=address,undefined "$work/main.cpp" -o "$work/a.out" >/dev/null 2>&1 ||
+    sh "$tests_dir/tools.sh" --has sanitizer - ||
         missing "clang's sanitizer run-time (-fsanitize=address,undefined)" \
             "$(sh "$tests_dir/tools.sh" --package -)"
     ;;

@@ -217,6 +217,10 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
                                      [this] { return model.dds_valid; });
     std::snprintf(line, sizeof line, "latency %d\n", edges);
     figures += line;
+    const int dither_edges = edges_to_valid([this](bool rst, uint32_t inc) { edge(rst, inc); },
+                                            [this] { return model.dither_valid; });
+    std::snprintf(line, sizeof line, "latency_dither %d\n", dither_edges);
+    figures += line;
     figures += "# phase_inc, window, SFDR in dBc and SINAD in dB, and with DITHER = 1\n";
 
     // Coherent tones (a whole number of periods in the FFT, no window): odd multiples of 2^18, of
