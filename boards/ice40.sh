@@ -3,15 +3,18 @@
 # that holds examples/ and boards/.
 #   list_files LIST...  the files of design file lists (.f)
 #   design NAME         sets top, lists (its file lists) and flags (synth_ice40's) for a design:
-#                       rom_reg, dds, nco, dds_basic, nco_basic, dds_up5k, nco_up5k
+#                       rom_reg, dds, nco, dds_basic, nco_basic, dds_up5k, nco_up5k, and the
+#                       boards' tones icestick and icebreaker
 #   synth NAME ROM OUT  Yosys: ROM (a generated sine_rom.v), then the design's files, to the
 #                       netlist OUT.json, with its cell counts in OUT.stat and a log in OUT.log
 #   part NAME           sets part_flags, nextpnr-ice40's flags for hx8k (HX8K-CT256) or up5k
-#                       (UP5K-SG48), and pcf, the pins of sine_rom and sine_rom_reg on it
+#                       (UP5K-SG48), pcf, the pins of sine_rom and sine_rom_reg on it, and freq,
+#                       the clock nextpnr aims at, 300 MHz; or for a board (icestick: HX1K-TQ144,
+#                       icebreaker: UP5K-SG48) the pins of its tone and its clock, 12 MHz
 #   cell_count STAT CELL   how many of that cell a synth's OUT.stat counts
 #   resources STAT      its LUTs, flip-flops, block RAMs and SB_MAC16, as "luts ffs rams dsps"
 #   source_hash NAME PINS ROM   a hash of what a build is made of (below)
-#   place JSON LOG SEED FLAGS...   nextpnr-ice40 at 300 MHz with that seed; prints the last "Max
+#   place JSON LOG SEED FLAGS...   nextpnr-ice40 at freq MHz with that seed; prints the last "Max
 #                       frequency" of the log in MHz, and fails when nextpnr fails, takes over 10
 #                       minutes, or gives no figure
 design() {
@@ -24,6 +27,8 @@ design() {
     nco_basic) top=nco_basic lists="examples/nco/nco.f boards/common/nco_basic.f" ;;
     dds_up5k) top=dds_up5k lists="examples/dds/dds.f boards/up5k-sg48/dds_up5k.f" ;;
     nco_up5k) top=nco_up5k lists="examples/nco/nco_dsp.f boards/up5k-sg48/nco_up5k.f" flags=-dsp ;;
+    icestick) top=tone_icestick lists="boards/icestick/tone_icestick.f" ;;
+    icebreaker) top=tone_icebreaker lists="boards/icebreaker/tone_icebreaker.f" ;;
     *) echo "unknown design: $1" >&2 && return 2 ;;
     esac
 }
@@ -56,9 +61,12 @@ resources() {
 }
 
 part() {
+    freq=300
     case $1 in
     hx8k) part_flags="--hx8k --package ct256" pcf=$root/boards/hx8k-ct256/sine_rom.pcf ;;
     up5k) part_flags="--up5k --package sg48" pcf=$root/boards/up5k-sg48/sine_rom.pcf ;;
+    icestick) part_flags="--hx1k --package tq144" pcf=$root/boards/icestick/tone_icestick.pcf freq=12 ;;
+    icebreaker) part_flags="--up5k --package sg48" pcf=$root/boards/icebreaker/tone_icebreaker.pcf freq=12 ;;
     *) echo "unknown part: $1" >&2 && return 2 ;;
     esac
 }
@@ -68,7 +76,7 @@ place() {
     shift 3
     # nextpnr-ice40 0.4's router can go on for ever on a few arcs it cannot route: 10 minutes is
     # many times what any of these designs takes.
-    timeout 600 nextpnr-ice40 "$@" --json "$json" --freq 300 --seed "$seed" --timing-allow-fail \
+    timeout 600 nextpnr-ice40 "$@" --json "$json" --freq "${freq:-300}" --seed "$seed" --timing-allow-fail \
         --log "$log" >/dev/null 2>&1 ||
         { echo "nextpnr-ice40 failed or timed out on $json, seed $seed (log: $log)" >&2; return 1; }
     mhz=$(grep 'Max frequency' "$log" | tail -n 1 | sed -n 's/.*: *\([0-9.][0-9.]*\) MHz.*/\1/p')

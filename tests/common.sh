@@ -6,6 +6,7 @@
 #   scratch        makes $work, a temporary directory removed at exit
 #   fail TEXT      counts a failed check, also from a subshell;  finish WHAT  ends in one PASS or
 #                  FAIL line and status
+#   measured RUN MHZ STAT   a failed check unless an Fmax run is as bench/data/fmax.txt has it
 # tests_dir is this file's directory, found upward from the script's own.
 tests_dir=$(cd "$(dirname "$0")" && while [ ! -f common.sh ] && [ "$PWD" != / ]; do cd ..; done &&
     [ -f common.sh ] && pwd)
@@ -60,4 +61,19 @@ finish() {
     [ "$failures" -eq 0 ] && echo "PASS: $1" && exit 0
     echo "FAIL: $1, $failures checks failed"
     exit 1
+}
+
+# measured RUN MHZ STAT: the seed-1 figure and the cells of an Fmax run must be those that
+# bench/fmax.sh recorded for it; otherwise the design changed since it was measured. Needs
+# boards/ice40.sh sourced (resources).
+measured() {
+    line=$(awk -v run="$1" '$1 == run' "$repo_dir/bench/data/fmax.txt")
+    [ -n "$line" ] || { fail "no run $1 in bench/data/fmax.txt"; return; }
+    set -- "$@" $line
+    # $4..: run design part pins source luts ffs rams dsps seed1 ...
+    want_mhz=${13} want="${9} ${10} ${11} ${12}"
+    got=$(resources "$3")
+    echo "$1, seed 1: $2 MHz; LUTs, FFs, RAMs, DSPs: $got"
+    [ "$2" = "$want_mhz" ] && [ "$got" = "$want" ] ||
+        fail "$1: bench/data/fmax.txt has $want_mhz MHz and cells $want: the design changed since bench/fmax.sh measured it"
 }

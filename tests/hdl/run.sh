@@ -13,7 +13,6 @@ root=$repo_dir
 tb=$here/sine_rom_tb.v
 dir=$SINE_ROM_WORK
 rom=$dir/sine_rom.v
-fmax_data=$root/bench/data/fmax.txt
 # Yosys's simulation models of the iCE40 cells.
 cells_sim() {
     echo "$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v"
@@ -45,20 +44,6 @@ ice40_sim() {
 verilated() {
     [ -x "$dir/verilated/$1" ] || { echo "FAIL: $dir/verilated/$1 was not built (hdl.verilator.build)"; exit 1; }
     (cd "$dir/verilated" && SINE_ROM_DATA="$root/bench/data" "./$1")
-}
-
-# measured RUN MHZ STAT: the seed-1 figure and the cells of an Fmax run must be those that
-# bench/fmax.sh recorded for it; otherwise the design changed since it was measured.
-measured() {
-    line=$(awk -v run="$1" '$1 == run' "$fmax_data")
-    [ -n "$line" ] || { fail "no run $1 in bench/data/fmax.txt"; return; }
-    set -- "$@" $line
-    # $4..: run design part pins source luts ffs rams dsps seed1 ...
-    want_mhz=${13} want="${9} ${10} ${11} ${12}"
-    got=$(resources "$3")
-    echo "$1, seed 1: $2 MHz; LUTs, FFs, RAMs, DSPs: $got"
-    [ "$2" = "$want_mhz" ] && [ "$got" = "$want" ] ||
-        fail "$1: bench/data/fmax.txt has $want_mhz MHz and cells $want: the design changed since bench/fmax.sh measured it"
 }
 
 # fmax RUN DESIGN PART [pcf]: places and routes the design's netlist at seed 1 on the part, pins
@@ -124,7 +109,7 @@ hdl.verilator.lint)
     # The DSP builds take the SB_MAC16 model of Yosys's cells, which cells.vlt keeps out of the lint.
     mac_model
     mac="$here/verilator/cells.vlt $dir/SB_MAC16.v"
-    for name in rom_reg dds nco dds_basic nco_basic dds_up5k nco_up5k; do
+    for name in rom_reg dds nco dds_basic nco_basic dds_up5k nco_up5k icestick icebreaker; do
         design $name
         lint --top-module $top $mac "$rom" $(cd "$root" && list_files $lists)
     done
@@ -137,6 +122,10 @@ hdl.verilator.lint)
         lint --timing --timescale 1ns/1ps --top-module ${top}_timing_tb "$rom" \
             $(list_files "$root/examples/dds/dds.f") "$here/${top}_timing_tb.v"
     done
+    lint --timing --timescale 1ns/1ps --top-module tone_tb "$rom" \
+        $(list_files "$root/boards/icestick/tone_icestick.f") "$root/tests/boards/tone_tb.v"
+    lint --timing --timescale 1ns/1ps --top-module tone_tb -DICEBREAKER "$rom" \
+        $(list_files "$root/boards/icebreaker/tone_icebreaker.f") "$root/tests/boards/tone_tb.v"
     cat lint.log
     [ ! -s lint.log ] || fail "verilator -Wall reported the above"
     finish "$(wc -l <lint.cmds) lint runs silent"

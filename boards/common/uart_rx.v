@@ -1,0 +1,52 @@
+// A UART receiver, 8N1, least significant bit first: each frame's byte in data, with strobe high
+// for one edge. CLKS_PER_BIT is the clock over the baud rate, rounded (104 for 115200 at 12 MHz).
+// Each bit is sampled at its middle; a start bit that does not last to its middle, or a frame
+// whose stop bit is low, is dropped.
+module uart_rx #(
+    parameter CLKS_PER_BIT = 104
+) (
+    input wire clk,
+    input wire rst,
+    input wire rx,
+    output reg strobe,
+    output reg [7:0] data
+);
+    localparam CW = $clog2(CLKS_PER_BIT);
+    localparam [CW-1:0] HALF = CLKS_PER_BIT / 2 - 1;
+    localparam [CW-1:0] LAST = CLKS_PER_BIT - 1;
+
+    reg [1:0] sync;  // rx brought into clk's domain; the line idles high
+    reg busy;
+    reg [3:0] bit_n;  // 0 the start bit, 1..8 the data bits, 9 the stop bit
+    reg [CW-1:0] count;  // edges to the middle of the next bit
+    reg [7:0] shift;
+
+    always @(posedge clk) begin
+        sync <= {sync[0], rx};
+        strobe <= 1'b0;
+        if (rst) begin
+            sync <= 2'b11;
+            busy <= 1'b0;
+        end else if (!busy) begin
+            if (!sync[1]) begin
+                busy <= 1'b1;
+                bit_n <= 4'd0;
+                count <= HALF;
+            end
+        end else if (count != 0) begin
+            count <= count - 1'b1;
+        end else begin
+            count <= LAST;
+            bit_n <= bit_n + 1'b1;
+            if (bit_n == 4'd0) begin
+                if (sync[1]) busy <= 1'b0;
+            end else if (bit_n == 4'd9) begin
+                busy <= 1'b0;
+                strobe <= sync[1];
+                data <= shift;
+            end else begin
+                shift <= {sync[1], shift[7:1]};
+            end
+        end
+    end
+endmodule

@@ -1,0 +1,10 @@
+../../examples/common/dds_phase.v
+../../examples/nco/nco_mul.v
+../../examples/nco/nco.v
+../common/power_on_reset.v
+../common/uart_rx.v
+../common/uart_tx.v
+../common/tone_command.v
+../common/sigma_delta.v
+tone_button.v
+tone_icebreaker.v

@@ -1,0 +1,97 @@
+// A tone on the iCEBreaker (iCE40 UP5K-SG48): the quadrature NCO example at the board's 12 MHz
+// clock, sine and cosine each into a first-order sigma-delta DAC, on PMOD 1A pins 1 and 2. Its
+// frequency is set over the USB serial port (115200 baud, 8N1) by a line of hex digits of
+// phase_inc, as tone_command.v describes, or stepped by the button (tone_button.v):
+// f_out = phase_inc * 12 MHz / 2^32, 440 Hz (phase_inc 157482) from power-up. The green LED is
+// the NCO's valid; the red LED stays off.
+module tone_icebreaker (
+    input wire clk,
+    input wire rx,
+    output wire tx,
+    input wire btn_n,
+    output wire dac,
+    output wire dac_cos,
+    output wire led_red_n,
+    output wire led_green_n
+);
+    localparam CLKS_PER_BIT = 104;  // 12 MHz / 115200, rounded
+
+    wire rst;
+    power_on_reset por (
+        .clk(clk),
+        .rst(rst)
+    );
+
+    wire rx_strobe, tx_busy, send, set;
+    wire [7:0] rx_data, send_data;
+    wire [31:0] set_word, phase_inc;
+    uart_rx #(
+        .CLKS_PER_BIT(CLKS_PER_BIT)
+    ) receiver (
+        .clk(clk),
+        .rst(rst),
+        .rx(rx),
+        .strobe(rx_strobe),
+        .data(rx_data)
+    );
+    tone_button button (
+        .clk(clk),
+        .rst(rst),
+        .btn_n(btn_n),
+        .set(set),
+        .word(set_word)
+    );
+    tone_command command (
+        .clk(clk),
+        .rst(rst),
+        .rx_strobe(rx_strobe),
+        .rx_data(rx_data),
+        .set(set),
+        .set_word(set_word),
+        .tx_busy(tx_busy),
+        .send(send),
+        .send_data(send_data),
+        .phase_inc(phase_inc)
+    );
+    uart_tx #(
+        .CLKS_PER_BIT(CLKS_PER_BIT)
+    ) transmitter (
+        .clk(clk),
+        .rst(rst),
+        .send(send),
+        .data(send_data),
+        .tx(tx),
+        .busy(tx_busy)
+    );
+
+    // The products in fabric (DSP = 0): the bitstream's DSP tiles cannot be read back into a
+    // netlist to simulate, and at 12 MHz the fabric build has room to spare. A new sample at every
+    // edge: the DACs' streams have no images of a lower sample rate to filter.
+    wire valid;
+    wire [15:0] sine, cosine;
+    nco osc (
+        .clk(clk),
+        .rst(rst),
+        .ce(1'b1),
+        .phase_inc(phase_inc),
+        .phase_offset(32'd0),
+        .valid(valid),
+        .sine(sine),
+        .cosine(cosine)
+    );
+    sigma_delta sine_dac (
+        .clk(clk),
+        .rst(rst),
+        .sample(sine),
+        .out(dac)
+    );
+    sigma_delta cosine_dac (
+        .clk(clk),
+        .rst(rst),
+        .sample(cosine),
+        .out(dac_cos)
+    );
+
+    assign led_red_n = 1'b1;
+    assign led_green_n = !valid;
+endmodule

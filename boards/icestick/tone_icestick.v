@@ -1,0 +1,82 @@
+// A tone on the iCEstick (iCE40 HX1K-TQ144): the DDS example at the board's 12 MHz clock, into a
+// first-order sigma-delta DAC on PMOD J2 pin 1, its frequency set over the USB serial port
+// (115200 baud, 8N1) by a line of hex digits of phase_inc, as tone_command.v describes.
+// f_out = phase_inc * 12 MHz / 2^32; it plays 440 Hz (phase_inc 157482) from power-up. The green
+// LED is the DDS's valid; the red LEDs stay off. (Scalar LED ports: a netlist read back from the
+// bitstream names each pin on its own.)
+module tone_icestick (
+    input wire clk,
+    input wire rx,
+    output wire tx,
+    output wire dac,
+    output wire led_red1,
+    output wire led_red2,
+    output wire led_red3,
+    output wire led_red4,
+    output wire led_green
+);
+    localparam CLKS_PER_BIT = 104;  // 12 MHz / 115200, rounded
+
+    wire rst;
+    power_on_reset por (
+        .clk(clk),
+        .rst(rst)
+    );
+
+    wire rx_strobe, tx_busy, send;
+    wire [7:0] rx_data, send_data;
+    wire [31:0] phase_inc;
+    uart_rx #(
+        .CLKS_PER_BIT(CLKS_PER_BIT)
+    ) receiver (
+        .clk(clk),
+        .rst(rst),
+        .rx(rx),
+        .strobe(rx_strobe),
+        .data(rx_data)
+    );
+    tone_command command (
+        .clk(clk),
+        .rst(rst),
+        .rx_strobe(rx_strobe),
+        .rx_data(rx_data),
+        .set(1'b0),
+        .set_word(32'd0),
+        .tx_busy(tx_busy),
+        .send(send),
+        .send_data(send_data),
+        .phase_inc(phase_inc)
+    );
+    uart_tx #(
+        .CLKS_PER_BIT(CLKS_PER_BIT)
+    ) transmitter (
+        .clk(clk),
+        .rst(rst),
+        .send(send),
+        .data(send_data),
+        .tx(tx),
+        .busy(tx_busy)
+    );
+
+    // A new sample at every edge: the DAC's stream has no images of a lower sample rate to filter.
+    wire valid;
+    wire [15:0] sample;
+    dds synth (
+        .clk(clk),
+        .rst(rst),
+        .ce(1'b1),
+        .phase_inc(phase_inc),
+        .phase_offset(32'd0),
+        .valid(valid),
+        .sample(sample)
+    );
+    sigma_delta modulator (
+        .clk(clk),
+        .rst(rst),
+        .sample(sample),
+        .out(dac)
+    );
+
+    assign {led_red1, led_red2, led_red3, led_red4} = 4'b0000;
+    assign led_green = valid;
+endmodule

@@ -1,0 +1,62 @@
+#!/bin/sh
+# Runs one check of a board's tone, named as its test:  run.sh boards.BOARD.STEP
+# in SINE_ROM_WORK/BOARD (build/tests/boards/BOARD):
+#   build      boards/build.sh, as the board's Makefile runs it, on the generator's sine_rom.v: it
+#              must meet the board's clock twice over, with the seed-1 Fmax and the cells that
+#              bench/fmax.sh recorded
+#   bitstream  the .bin read back with iceunpack and icebox_vlog, Verilated under tone_tb.v with
+#              Yosys's cell models; it must end in PASS. The filtered output goes to BOARD.wave,
+#              which docs/boards.sh draws.
+# Exits 0 on pass, 1 on failure, 77 (reported as skipped) when a tool is missing.
+set -u
+step=$1
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../common.sh"
+root=$repo_dir
+. "$root/boards/ice40.sh"
+board=${step#boards.}
+board=${board%.*}
+name=tone_$board
+dir=$SINE_ROM_WORK/$board
+mkdir -p "$dir" && cd "$dir" || exit 1
+
+case $step in
+boards.*.build)
+    need yosys nextpnr-ice40 icepack
+    rm -f sine_rom.v
+    SINE_ROM_GEN=$SINE_ROM_GEN sh "$root/boards/build.sh" $board . >build.out 2>&1
+    status=$?
+    cat build.out
+    [ $status -eq 0 ] || { tail -n 20 $name.pnr.log; exit 1; }
+    cmp sine_rom.v "$SINE_ROM_GOLDEN" || fail "sine_rom.v differs from the golden file"
+    part $board
+    mhz=$(sed -n 's/.*Fmax \([0-9.]*\) MHz.*/\1/p' build.out)
+    awk -v f="$mhz" -v c="$freq" 'BEGIN { exit !(f >= 2 * c) }' ||
+        fail "$mhz MHz: less than twice the $freq MHz clock"
+    measured $board "$mhz" $name.stat
+    finish "$name.bin meets its $freq MHz clock at $mhz MHz"
+    ;;
+boards.*.bitstream)
+    need iceunpack icebox_vlog verilator yosys
+    part $board
+    [ -f $name.bin ] || { echo "FAIL: no $name.bin (boards.$board.build)"; exit 1; }
+    iceunpack $name.bin $name.unpacked.asc &&
+        icebox_vlog -c -p "$pcf" -n $name $name.unpacked.asc >$name.bitstream.v || exit 1
+    defines=
+    [ $board = icebreaker ] && defines=-DICEBREAKER
+    awk -f "$here/ports.awk" $name.bitstream.v >$name.netlist.v &&
+        verilator --binary -j "${SINE_ROM_JOBS:-1}" -O1 --timing -Wno-fatal -Wno-lint -Wno-style \
+            -DNO_ICE40_DEFAULT_ASSIGNMENTS $defines --top-module tone_tb -Mdir verilated -o tone_tb \
+            $name.netlist.v "$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v" \
+            "$here/tone_tb.v" >verilator.log 2>&1 ||
+        { tail -n 30 verilator.log; echo "FAIL: Verilator on the netlist read back"; exit 1; }
+    verilated/tone_tb +wave="$SINE_ROM_WORK/$board.wave" >sim.log 2>&1
+    status=$?
+    cat sim.log
+    [ $status -eq 0 ] && grep -q '^PASS' sim.log
+    ;;
+*)
+    echo "unknown step: $step"
+    exit 2
+    ;;
+esac

@@ -1,0 +1,264 @@
+`timescale 1ns / 1ps
+// A board's tone design, RTL or read back from its bitstream, at 12 MHz: a UART stimulus of three
+// command lines (two that set a tone, one that is refused), with the answers checked on tx, and
+// the sigma-delta pin through a low-pass filter (a third-order CIC, R = 128, to 93.75 kHz), its
+// frequency and amplitude measured from the zero crossings. The iCEBreaker's build (-DICEBREAKER)
+// also checks that the cosine pin is a quarter period ahead of the sine pin, and the button.
+// +wave=FILE writes the filtered output: time in ms, then each pin's level, -1..1 full scale.
+// Ends with PASS or FAIL.
+module tone_tb;
+    localparam real CLK_HZ = 12.0e6;
+    localparam real HALF_NS = 0.5e9 / CLK_HZ;
+    localparam real BIT_NS = 1.0e9 / 115200.0;
+    localparam integer R = 128;
+
+    reg clk = 1'b0;
+    reg rx = 1'b1;
+    wire tx, dac, led_green;
+    initial forever #(HALF_NS) clk = ~clk;
+
+`ifdef ICEBREAKER
+    reg btn_n = 1'b1;
+    wire dac_cos, led_red_n, led_green_n;
+    tone_icebreaker board (
+        .clk(clk),
+        .rx(rx),
+        .tx(tx),
+        .btn_n(btn_n),
+        .dac(dac),
+        .dac_cos(dac_cos),
+        .led_red_n(led_red_n),
+        .led_green_n(led_green_n)
+    );
+    assign led_green = !led_green_n;
+    localparam integer PINS = 2;
+`else
+    wire dac_cos = 1'b0;
+    wire [3:0] red;
+    tone_icestick board (
+        .clk(clk),
+        .rx(rx),
+        .tx(tx),
+        .dac(dac),
+        .led_red1(red[0]),
+        .led_red2(red[1]),
+        .led_red3(red[2]),
+        .led_red4(red[3]),
+        .led_green(led_green)
+    );
+    localparam integer PINS = 1;
+`endif
+
+    integer failures = 0;
+    task check(input ok, input [8*64-1:0] what);
+        if (!ok) begin
+            $display("FAIL: %0s", what);
+            failures = failures + 1;
+        end
+    endtask
+
+    // The filter: three integrators at f_clk, three combs at f_clk / R, for each pin.
+    reg [63:0] integ[0:1][0:2];
+    reg [63:0] comb[0:1][0:2];
+    reg [63:0] y[0:1];
+    integer phase_n = 0, k, p;
+    real level[0:1];  // the last filtered output of each pin, -1..1
+    integer wave = 0;
+    reg [8*256-1:0] wave_file;
+    initial begin
+        for (p = 0; p < 2; p = p + 1)
+            for (k = 0; k < 3; k = k + 1) {integ[p][k], comb[p][k]} = 128'd0;
+        if ($value$plusargs("wave=%s", wave_file)) wave = $fopen(wave_file, "w");
+    end
+    // The pins change just after the rising edge; they are sampled at the falling one.
+    initial forever begin
+        @(negedge clk);
+        for (p = 0; p < PINS; p = p + 1) begin
+            integ[p][0] = integ[p][0] + {63'd0, p == 0 ? dac : dac_cos};
+            integ[p][1] = integ[p][1] + integ[p][0];
+            integ[p][2] = integ[p][2] + integ[p][1];
+        end
+        phase_n = phase_n + 1;
+        if (phase_n == R) begin
+            phase_n = 0;
+            for (p = 0; p < PINS; p = p + 1) begin
+                y[p] = integ[p][2] - comb[p][0];
+                comb[p][0] = integ[p][2];
+                y[p] = y[p] - comb[p][1];
+                comb[p][1] = y[p] + comb[p][1];
+                y[p] = y[p] - comb[p][2];
+                comb[p][2] = y[p] + comb[p][2];
+                level[p] = 2.0 * $itor(y[p]) / (1.0 * R * R * R) - 1.0;
+            end
+            if (wave != 0) $fwrite(wave, "%.5f %.5f %.5f\n", $realtime / 1e6, level[0], level[1]);
+            crossing;
+        end
+    end
+
+    // Zero crossings of each pin, with hysteresis against the filter's remaining noise, timed by
+    // linear interpolation between the two samples around zero.
+    reg measuring = 1'b0;
+    real prev[0:1], zero[0:1], first[0:1], last[0:1], first_sq[0:1], last_sq[0:1], sum_sq[0:1];
+    real first_rise[0:1];
+    integer above[0:1], count[0:1], rises[0:1];
+    task crossing;
+        for (p = 0; p < PINS; p = p + 1) begin
+            if (prev[p] < 0.0 && level[p] >= 0.0 || prev[p] >= 0.0 && level[p] < 0.0)
+                zero[p] = $realtime - R * 2.0 * HALF_NS * level[p] / (level[p] - prev[p]);
+            prev[p] = level[p];
+            if (measuring) begin
+                sum_sq[p] = sum_sq[p] + level[p] * level[p];
+                if (above[p] != 1 && level[p] > 0.05 || above[p] != 0 && level[p] < -0.05) begin
+                    if (above[p] != 2) begin
+                        if (count[p] == 0) begin
+                            first[p] = zero[p];
+                            first_sq[p] = sum_sq[p];
+                        end
+                        last[p] = zero[p];
+                        last_sq[p] = sum_sq[p];
+                        count[p] = count[p] + 1;
+                        if (level[p] > 0.0 && rises[p] == 0) first_rise[p] = zero[p];
+                        if (level[p] > 0.0) rises[p] = rises[p] + 1;
+                    end
+                    above[p] = level[p] > 0.0 ? 1 : 0;
+                end
+            end
+        end
+    endtask
+
+    // The filter's gain at f: (sin(pi f R / f_clk) / (R sin(pi f / f_clk)))^3.
+    function real cic_gain(input real f);
+        real a, b;
+        begin
+            a = $sin(3.14159265358979 * f * R / CLK_HZ);
+            b = R * $sin(3.14159265358979 * f / CLK_HZ);
+            cic_gain = a * a * a / (b * b * b);
+        end
+    endfunction
+
+    // measure(NS, PHASE_INC): the pins for NS ns; the tone must be that of PHASE_INC within 0.1 %,
+    // at full scale within 1 dB, and the cosine a quarter period ahead.
+    real f_want, f_got, amp_db, lead;
+    task measure(input real ns, input [31:0] phase_inc);
+        begin
+            for (p = 0; p < 2; p = p + 1) begin
+                {count[p], rises[p], above[p]} = {32'd0, 32'd0, 32'd2};
+                sum_sq[p] = 0.0;
+            end
+            measuring = 1'b1;
+            #(ns);
+            measuring = 1'b0;
+            f_want = phase_inc * CLK_HZ / 4294967296.0;
+            for (p = 0; p < PINS; p = p + 1) begin
+                if (count[p] < 3) begin
+                    check(0, "fewer than 3 zero crossings");
+                end else begin
+                    f_got = (count[p] - 1) / (2.0 * (last[p] - first[p]) * 1e-9);
+                    // The mean square over whole half periods, against a full-scale sine's 1/2.
+                    amp_db = 10.0 * $log10((last_sq[p] - first_sq[p]) * 2.0 * R * 2.0 * HALF_NS /
+                                               (last[p] - first[p])) - 20.0 * $log10(cic_gain(f_want));
+                    $display("pin %0d: %.3f Hz (phase_inc %h: %.3f Hz), %.2f dB of full scale", p,
+                             f_got, phase_inc, f_want, amp_db);
+                    check(f_got > f_want * 0.999 && f_got < f_want * 1.001, "frequency not within 0.1 %");
+                    check(amp_db > -1.0 && amp_db < 1.0, "amplitude not within 1 dB of full scale");
+                end
+            end
+            if (PINS == 2 && rises[0] > 0 && rises[1] > 0) begin
+                // sin(x) = cos(x - pi/2): the cosine rises through zero a quarter period earlier
+                lead = (first_rise[0] - first_rise[1]) * 1e-9 * f_want;
+                lead = lead - $floor(lead);
+                $display("cosine ahead of sine by %.4f of a period", lead);
+                check(lead > 0.24 && lead < 0.26, "cosine not a quarter period ahead of sine");
+            end
+        end
+    endtask
+
+    // The UART: lines sent on rx, lines heard on tx.
+    task send_line(input [8*16-1:0] text);
+        integer c, b;
+        for (c = 15; c >= 0; c = c - 1)
+            if (text[8*c+:8] != 8'd0) begin
+                rx = 1'b0;
+                #(BIT_NS);
+                for (b = 0; b < 8; b = b + 1) begin
+                    rx = text[8*c+b];
+                    #(BIT_NS);
+                end
+                rx = 1'b1;
+                #(BIT_NS);
+            end
+    endtask
+    reg [8*16-1:0] heard = 0, line = 0;
+    integer lines = 0, i;
+    reg [7:0] ch;
+    initial forever begin
+        @(negedge tx);
+        #(BIT_NS / 2);
+        if (!tx) begin
+            for (i = 0; i < 8; i = i + 1) begin
+                #(BIT_NS);
+                ch[i] = tx;
+            end
+            #(BIT_NS);
+            check(tx, "tx: a stop bit low");
+            heard = {heard[8*15-1:0], ch};
+            if (ch == 8'h0a) begin
+                line = heard;
+                heard = 0;
+                lines = lines + 1;
+            end
+        end
+    end
+    // answer(WAS, NS, TEXT): the next line heard on tx after WAS lines, within NS ns, must be TEXT.
+`ifdef ICEBREAKER
+    integer lines_before;
+`endif
+    task answer(input integer was, input real ns, input [8*16-1:0] text);
+        real deadline;
+        begin
+            deadline = $realtime + ns;
+            while (lines == was && $realtime < deadline) #(1e3);
+            check(lines != was, "no answer on tx");
+            if (lines != was) begin
+                $display("answer: %0s", line[8*16-1:16]);
+                check(line == text, "the answer is not the phase_inc expected");
+            end
+        end
+    endtask
+
+    initial begin
+        #(2e5);
+        check(led_green, "valid (the green LED) not high 0.2 ms after power-up");
+`ifdef ICEBREAKER
+        check(led_red_n, "the red LED on");
+`else
+        check(red == 4'd0, "a red LED on");
+`endif
+        measure(3.4e6, 32'd157482);
+        send_line(128'({"1b4e82", 8'h0d}));
+        answer(lines, 2e6, 128'({"001B4E82", 8'h0d, 8'h0a}));
+        measure(1e6, 32'h001B4E82);
+        send_line(128'({"00369D03", 8'h0a}));
+        answer(lines, 2e6, 128'({"00369D03", 8'h0d, 8'h0a}));
+        measure(1e6, 32'h00369D03);
+        send_line(128'({"f 440", 8'h0d, 8'h0a}));
+        answer(lines, 2e6, 128'({"?", 8'h0d, 8'h0a}));
+        measure(4e5, 32'h00369D03);
+`ifdef ICEBREAKER
+        // A press, bouncing for 1 ms, then held until the answer: the button's next tone.
+        lines_before = lines;
+        for (i = 0; i < 10; i = i + 1) begin
+            btn_n = !btn_n;
+            #(1e5);
+        end
+        btn_n = 1'b0;
+        answer(lines_before, 5e6, 128'({"00030711", 8'h0d, 8'h0a}));
+        btn_n = 1'b1;
+        measure(3e6, 32'h00030711);
+`endif
+        if (wave != 0) $fclose(wave);
+        if (failures == 0) $display("PASS");
+        else $display("FAIL: %0d checks", failures);
+        $finish;
+    end
+endmodule
