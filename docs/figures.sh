@@ -157,6 +157,18 @@ block() {
         row nco_basic_hx8k "\`nco_basic\`" "\`DSP = 0\`, \`ce\` 1, no offset" "$(latency nco)" HX8K-CT256
         row nco_up5k "\`nco_up5k\`" "\`DSP = 1\`, in its pin wrapper" "$ld" UP5K-SG48
         ;;
+    boards)
+        echo "| Board | Part | Tone | Clock | LUTs | FFs | RAMs | DSPs | Fmax, seeds 1-5 | Median | Margin |"
+        echo "|-------|------|------|-------|------|-----|------|------|-----------------|--------|--------|"
+        for r in icestick icebreaker; do
+            case $r in
+            icestick) what="iCEstick | HX1K-TQ144 | \`dds\`, one DAC" ;;
+            icebreaker) what="iCEBreaker | UP5K-SG48 | \`nco\` (\`DSP = 0\`), two DACs" ;;
+            esac
+            margin=$(run $r 11 | awk '{ printf "%.1fx", $1 / 12 }')
+            echo "| $what | 12 MHz | $(run $r 5) | $(run $r 6) | $(run $r 7) | $(run $r 8) | $(range $r) | $(run $r 11) MHz | $margin |"
+        done
+        ;;
     rom-fmax)
         echo "| Part | Pins | Fmax over seeds 1-5 | Median | Seeds 1, 2, 3, 4, 5 |"
         echo "|------|------|---------------------|--------|---------------------|"

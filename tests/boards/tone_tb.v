@@ -4,7 +4,8 @@
 // the sigma-delta pin through a low-pass filter (a third-order CIC, R = 128, to 93.75 kHz), its
 // frequency and amplitude measured from the zero crossings. The iCEBreaker's build (-DICEBREAKER)
 // also checks that the cosine pin is a quarter period ahead of the sine pin, and the button.
-// +wave=FILE writes the filtered output: time in ms, then each pin's level, -1..1 full scale.
+// +wave=FILE writes the filtered output: time in ms, then each pin's level, -1..1 full scale,
+// and a line "# measure PHASE_INC" where each measurement starts.
 // Ends with PASS or FAIL.
 module tone_tb;
     localparam real CLK_HZ = 12.0e6;
@@ -145,6 +146,7 @@ module tone_tb;
                 {count[p], rises[p], above[p]} = {32'd0, 32'd0, 32'd2};
                 sum_sq[p] = 0.0;
             end
+            if (wave != 0) $fwrite(wave, "# measure %h\n", phase_inc);
             measuring = 1'b1;
             #(ns);
             measuring = 1'b0;
