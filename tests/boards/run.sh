@@ -1,9 +1,10 @@
 #!/bin/sh
 # Runs one check of a board's tone, named as its test:  run.sh boards.BOARD.STEP
 # in SINE_ROM_WORK/BOARD (build/tests/boards/BOARD):
-#   build      boards/build.sh, as the board's Makefile runs it, on the generator's sine_rom.v: it
-#              must meet the board's clock twice over, with the seed-1 Fmax and the cells that
-#              bench/fmax.sh recorded
+#   build      `make -C boards/BOARD` in a copy of examples/ and boards/, as a user builds it from
+#              the installed tree, with the generator of this build: sine_rom.v must be the
+#              golden file, and the bitstream must meet the board's clock twice over, with the
+#              seed-1 Fmax and the cells that bench/fmax.sh recorded
 #   bitstream  the .bin read back with iceunpack and icebox_vlog, Verilated under tone_tb.v with
 #              Yosys's cell models; it must end in PASS. The filtered output goes to BOARD.wave,
 #              which docs/boards.sh draws.
@@ -22,12 +23,14 @@ mkdir -p "$dir" && cd "$dir" || exit 1
 
 case $step in
 boards.*.build)
-    need yosys nextpnr-ice40 icepack
-    rm -f sine_rom.v
-    SINE_ROM_GEN=$SINE_ROM_GEN sh "$root/boards/build.sh" $board . >build.out 2>&1
+    need make yosys nextpnr-ice40 icepack
+    rm -rf tree $name.* sine_rom.v && mkdir tree && cp -R "$root/examples" "$root/boards" tree/ &&
+        rm -rf tree/boards/$board/build || exit 1
+    make -C tree/boards/$board SINE_ROM_GEN="$SINE_ROM_GEN" >build.out 2>&1
     status=$?
     cat build.out
-    [ $status -eq 0 ] || { tail -n 20 $name.pnr.log; exit 1; }
+    [ $status -eq 0 ] || { tail -n 20 tree/boards/$board/build/$name.pnr.log; exit 1; }
+    cp tree/boards/$board/build/sine_rom.v tree/boards/$board/build/$name.* . || exit 1
     cmp sine_rom.v "$SINE_ROM_GOLDEN" || fail "sine_rom.v differs from the golden file"
     part $board
     mhz=$(sed -n 's/.*Fmax \([0-9.]*\) MHz.*/\1/p' build.out)
