@@ -10,7 +10,10 @@
 //
 // Each add takes its carry in at an extra lowest bit, {x, c} + {y, 1}, where c + 1 carries c:
 // so the carry enters the iCE40 carry chain through a logic cell of the chain's own, and not
-// through one that the router adds.
+// through one that the router adds. It gives its carry out at an extra top bit, {o, x} + {o, y}
+// with o the carry's own register (o + o leaves that bit's sum the carry into it): so the carry
+// leaves the chain through a sum of its own, in the logic cell of its register, and not through
+// a cell that nextpnr adds and places apart from it.
 //
 // ce: at an edge with ce low (and rst low) no register moves; edges with ce high are the design's
 // edges, and the latency counts them. rst is synchronous, active high, and acts at any edge,
@@ -53,10 +56,13 @@ module dds_phase #(
         end
         reg [W*(n+1)-1:0] off_line;
         integer j;
+        // A reset clears the older offsets: those of edges before it, whose phases never show,
+        // but whose unknowns would stay in a simulation's carries (the sum's own, o + o).
         always @(posedge clk)
             if (step) begin
                 off_line[W-1:0] <= phase_offset[W*n+:W];
-                for (j = 1; j <= n; j = j + 1) off_line[W*j+:W] <= off_line[W*(j-1)+:W];
+                for (j = 1; j <= n; j = j + 1)
+                    off_line[W*j+:W] <= rst ? {W{1'b0}} : off_line[W*(j-1)+:W];
             end
         assign off = off_line[W*n+:W];
 
@@ -68,9 +74,10 @@ module dds_phase #(
                 {acc_out, acc_bits, unused_acc_low} <= {W + 2{1'b0}};
                 {sum_out, sum_bits, unused_sum_low} <= {W + 2{1'b0}};
             end else if (ce) begin
-                {acc_out, acc_bits, unused_acc_low} <= {1'b0, acc_bits, carry[n]} + {1'b0, inc, 1'b1};
+                {acc_out, acc_bits, unused_acc_low} <=
+                    {acc_out, acc_bits, carry[n]} + {acc_out, inc, 1'b1};
                 {sum_out, sum_bits, unused_sum_low} <=
-                    {1'b0, acc_bits, offset_carry[n]} + {1'b0, off, 1'b1};
+                    {sum_out, acc_bits, offset_carry[n]} + {sum_out, off, 1'b1};
             end
         end
         assign carry[n+1] = acc_out;

@@ -90,22 +90,23 @@ module dds #(
         wire [19:0] unused_phase_low = phase[19:0];
     end
 
-    // The ROM address: i in quarters 0 and 2, 1024 - i (as ten bits, -i) in quarters 1 and 3.
-    // The negation has a stage of its own, the choice between i and -i the stage after it.
-    reg [9:0] i_a, neg_i_a;
+    // The ROM address: i in quarters 0 and 2, 1024 - i (as ten bits, -i) in quarters 1 and 3,
+    // both as (i ^ m) + m with m = q[0], the negation's +1 in two 5-bit adds side by side: the
+    // upper half adds the carry of the lower, (q[0] and i[4:0] = 0), found the stage before.
+    reg [9:0] x_a;
     reg [1:0] q_a;
-    reg zero_a;
+    reg zero_a, carry_a;
     reg [9:0] addr;
     reg peak_b, minus_b;  // peak: quarter 1 or 3 at i = 0; minus: quarters 2 and 3
     always @(posedge clk) begin
         if (rst) begin
-            {i_a, neg_i_a, q_a, zero_a, addr, peak_b, minus_b} <= 35'd0;
+            {x_a, q_a, zero_a, carry_a, addr, peak_b, minus_b} <= 26'd0;
         end else if (ce) begin
-            i_a <= p[9:0];
-            neg_i_a <= -p[9:0];
+            x_a <= p[9:0] ^ {10{p[10]}};
             q_a <= p[11:10];
             zero_a <= p[9:0] == 10'd0;
-            addr <= q_a[0] ? neg_i_a : i_a;
+            carry_a <= p[10] && p[4:0] == 5'd0;
+            addr <= {x_a[9:5] + {4'd0, carry_a}, x_a[4:0] + {4'd0, q_a[0]}};
             peak_b <= q_a[0] && zero_a;
             minus_b <= q_a[1];
         end
@@ -124,18 +125,21 @@ module dds #(
     );
 
     // The ROM's output goes straight into a register, as in a plain registered ROM. Negation is
-    // two's complement in two steps: invert in stage e, add one in the last stage.
-    reg peak_c, minus_c, peak_d, minus_d, minus_e;
+    // two's complement in two steps: invert in stage e, add one in the last stage, in two 8-bit
+    // adds side by side: the upper byte adds the carry of the lower, (minus and a low byte of 0),
+    // found in stage e.
+    reg peak_c, minus_c, peak_d, minus_d, minus_e, carry_e;
     reg [15:0] word_d, ones_e;
     always @(posedge clk) begin
         if (rst) begin
-            {peak_c, minus_c, peak_d, minus_d, minus_e, word_d, ones_e} <= 37'd0;
+            {peak_c, minus_c, peak_d, minus_d, minus_e, carry_e, word_d, ones_e} <= 38'd0;
         end else if (ce) begin
             {peak_c, minus_c} <= {peak_b, minus_b};
             {peak_d, minus_d} <= {peak_c, minus_c};
             word_d <= word;
             ones_e <= (peak_d ? 16'd32767 : word_d) ^ {16{minus_d}};
             minus_e <= minus_d;
+            carry_e <= minus_d && !peak_d && word_d[7:0] == 8'd0;
         end
     end
 
@@ -152,7 +156,8 @@ module dds #(
         end else if (ce) begin
             since_reset <= {since_reset[LATENCY-3:0], 1'b1};
             valid <= ready;
-            sample <= $signed(ones_e + {15'd0, minus_e}) & {16{ready}};
+            sample <= $signed({ones_e[15:8] + {7'd0, carry_e}, ones_e[7:0] + {7'd0, minus_e}}) &
+                {16{ready}};
         end
     end
 endmodule
