@@ -202,9 +202,9 @@ hdl.nextpnr.dds | hdl.nextpnr.nco | hdl.nextpnr.dds_up5k | hdl.nextpnr.nco_up5k)
     # a floor each must keep, and the figure and cells of bench/data/fmax.txt.
     name=${step#hdl.nextpnr.}
     case $name in
-    dds) run=dds_hx8k part=hx8k floor=150 ;;
+    dds) run=dds_hx8k part=hx8k floor=250 ;;
     nco) run=nco_hx8k part=hx8k floor=150 ;;
-    dds_up5k) run=dds_up5k part=up5k floor=75 ;;
+    dds_up5k) run=dds_up5k part=up5k floor=115 ;;
     nco_up5k) run=nco_up5k part=up5k floor=65 ;;
     esac
     fmax $run $name $part
