@@ -1,10 +1,9 @@
 #!/bin/sh
 # Fmax of the ROM, the examples, their part wrappers and the boards' tones on iCE40 parts over
-# nextpnr-ice40 seeds 1-5:
-# synthesizes each design with Yosys as boards/ice40.sh builds it, places and routes it once a
-# seed, prints the range and median of the last "Max frequency" of each log, and writes every
-# figure with the netlist's cells and a hash of its sources to bench/data/fmax.txt, which the docs
-# quote and the tests check. Needs yosys, nextpnr-ice40 and the generator (the build's, or
+# nextpnr-ice40 seeds 1-5: synthesizes each design with Yosys as boards/ice40.sh builds it, places
+# and routes it once a seed, prints the range and median of the last "Max frequency" of each log,
+# and writes every figure with the netlist's cells and a hash of its sources to
+# bench/data/fmax.txt, which the docs quote and the tests check. Needs yosys, nextpnr-ice40 and the generator (the build's, or
 # sine_rom_gen on PATH).   bench/fmax.sh [SEEDS]   (default "1 2 3 4 5"; other seeds print only)
 set -eu
 seeds=${1:-1 2 3 4 5}

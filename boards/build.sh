@@ -10,7 +10,6 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/boards/ice40.sh"
 board=${1:?usage: build.sh icestick|icebreaker [DIR]}
-design "$board"
 part "$board"
 dir=${2:-$root/boards/$board/build}
 gen=${SINE_ROM_GEN:-sine_rom_gen}

@@ -7,6 +7,7 @@
 #   fail TEXT      counts a failed check, also from a subshell;  finish WHAT  ends in one PASS or
 #                  FAIL line and status
 #   measured RUN MHZ STAT   a failed check unless an Fmax run is as bench/data/fmax.txt has it
+#   cells_sim      the path of Yosys's simulation models of the iCE40 cells
 # tests_dir is this file's directory, found upward from the script's own.
 tests_dir=$(cd "$(dirname "$0")" && while [ ! -f common.sh ] && [ "$PWD" != / ]; do cd ..; done &&
     [ -f common.sh ] && pwd)
@@ -76,4 +77,8 @@ measured() {
     echo "$1, seed 1: $2 MHz; LUTs, FFs, RAMs, DSPs: $got"
     [ "$2" = "$want_mhz" ] && [ "$got" = "$want" ] ||
         fail "$1: bench/data/fmax.txt has $want_mhz MHz and cells $want: the design changed since bench/fmax.sh measured it"
+}
+
+cells_sim() {
+    echo "$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v"
 }

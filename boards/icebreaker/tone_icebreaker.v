@@ -1,7 +1,7 @@
 // A tone on the iCEBreaker (iCE40 UP5K-SG48): the quadrature NCO example at the board's 12 MHz
 // clock, sine and cosine each into a first-order sigma-delta DAC, on PMOD 1A pins 1 and 2. Its
 // frequency is set over the USB serial port (115200 baud, 8N1) by a line of hex digits of
-// phase_inc, as tone_command.v describes, or stepped by the button (tone_button.v):
+// phase_inc, as tone_command.v describes (through tone_serial.v), or stepped by the button (tone_button.v):
 // f_out = phase_inc * 12 MHz / 2^32, 440 Hz (phase_inc 157482) from power-up. The green LED is
 // the NCO's valid; the red LED stays off.
 module tone_icebreaker (
@@ -22,18 +22,8 @@ module tone_icebreaker (
         .rst(rst)
     );
 
-    wire rx_strobe, tx_busy, send, set;
-    wire [7:0] rx_data, send_data;
+    wire set;
     wire [31:0] set_word, phase_inc;
-    uart_rx #(
-        .CLKS_PER_BIT(CLKS_PER_BIT)
-    ) receiver (
-        .clk(clk),
-        .rst(rst),
-        .rx(rx),
-        .strobe(rx_strobe),
-        .data(rx_data)
-    );
     tone_button button (
         .clk(clk),
         .rst(rst),
@@ -41,27 +31,16 @@ module tone_icebreaker (
         .set(set),
         .word(set_word)
     );
-    tone_command command (
+    tone_serial #(
+        .CLKS_PER_BIT(CLKS_PER_BIT)
+    ) serial (
         .clk(clk),
         .rst(rst),
-        .rx_strobe(rx_strobe),
-        .rx_data(rx_data),
+        .rx(rx),
+        .tx(tx),
         .set(set),
         .set_word(set_word),
-        .tx_busy(tx_busy),
-        .send(send),
-        .send_data(send_data),
         .phase_inc(phase_inc)
-    );
-    uart_tx #(
-        .CLKS_PER_BIT(CLKS_PER_BIT)
-    ) transmitter (
-        .clk(clk),
-        .rst(rst),
-        .send(send),
-        .data(send_data),
-        .tx(tx),
-        .busy(tx_busy)
     );
 
     // The products in fabric (DSP = 0): the bitstream's DSP tiles cannot be read back into a

@@ -4,5 +4,6 @@
 ../common/uart_rx.v
 ../common/uart_tx.v
 ../common/tone_command.v
+../common/tone_serial.v
 ../common/sigma_delta.v
 tone_icestick.v

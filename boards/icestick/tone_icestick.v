@@ -1,6 +1,6 @@
 // A tone on the iCEstick (iCE40 HX1K-TQ144): the DDS example at the board's 12 MHz clock, into a
 // first-order sigma-delta DAC on PMOD J2 pin 1, its frequency set over the USB serial port
-// (115200 baud, 8N1) by a line of hex digits of phase_inc, as tone_command.v describes.
+// (115200 baud, 8N1) by a line of hex digits of phase_inc, as tone_command.v describes (through tone_serial.v).
 // f_out = phase_inc * 12 MHz / 2^32; it plays 440 Hz (phase_inc 157482) from power-up. The green
 // LED is the DDS's valid; the red LEDs stay off. (Scalar LED ports: a netlist read back from the
 // bitstream names each pin on its own.)
@@ -23,39 +23,17 @@ module tone_icestick (
         .rst(rst)
     );
 
-    wire rx_strobe, tx_busy, send;
-    wire [7:0] rx_data, send_data;
     wire [31:0] phase_inc;
-    uart_rx #(
+    tone_serial #(
         .CLKS_PER_BIT(CLKS_PER_BIT)
-    ) receiver (
+    ) serial (
         .clk(clk),
         .rst(rst),
         .rx(rx),
-        .strobe(rx_strobe),
-        .data(rx_data)
-    );
-    tone_command command (
-        .clk(clk),
-        .rst(rst),
-        .rx_strobe(rx_strobe),
-        .rx_data(rx_data),
+        .tx(tx),
         .set(1'b0),
         .set_word(32'd0),
-        .tx_busy(tx_busy),
-        .send(send),
-        .send_data(send_data),
         .phase_inc(phase_inc)
-    );
-    uart_tx #(
-        .CLKS_PER_BIT(CLKS_PER_BIT)
-    ) transmitter (
-        .clk(clk),
-        .rst(rst),
-        .send(send),
-        .data(send_data),
-        .tx(tx),
-        .busy(tx_busy)
     );
 
     // A new sample at every edge: the DAC's stream has no images of a lower sample rate to filter.

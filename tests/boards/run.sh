@@ -50,8 +50,7 @@ boards.*.bitstream)
     awk -f "$here/ports.awk" $name.bitstream.v >$name.netlist.v &&
         verilator --binary -j "${SINE_ROM_JOBS:-1}" -O1 --timing -Wno-fatal -Wno-lint -Wno-style \
             -DNO_ICE40_DEFAULT_ASSIGNMENTS $defines --top-module tone_tb -Mdir verilated -o tone_tb \
-            $name.netlist.v "$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v" \
-            "$here/tone_tb.v" >verilator.log 2>&1 ||
+            $name.netlist.v "$(cells_sim)" "$here/tone_tb.v" >verilator.log 2>&1 ||
         { tail -n 30 verilator.log; echo "FAIL: Verilator on the netlist read back"; exit 1; }
     verilated/tone_tb +wave="$SINE_ROM_WORK/$board.wave" >sim.log 2>&1
     status=$?

@@ -13,10 +13,6 @@ root=$repo_dir
 tb=$here/sine_rom_tb.v
 dir=$SINE_ROM_WORK
 rom=$dir/sine_rom.v
-# Yosys's simulation models of the iCE40 cells.
-cells_sim() {
-    echo "$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v"
-}
 
 # Runs a compiled testbench and passes only on its PASS line and a zero exit.
 simulate() {

@@ -1,0 +1,48 @@
+// The boards' serial port: the command line of tone_command.v between a UART receiver on rx and a
+// transmitter on tx, 8N1, CLKS_PER_BIT clocks a bit (104 for 115200 baud at 12 MHz). phase_inc is
+// the tone taken; an edge with set high takes set_word as if it had been typed.
+module tone_serial #(
+    parameter CLKS_PER_BIT = 104
+) (
+    input wire clk,
+    input wire rst,
+    input wire rx,
+    output wire tx,
+    input wire set,
+    input wire [31:0] set_word,
+    output wire [31:0] phase_inc
+);
+    wire rx_strobe, tx_busy, send;
+    wire [7:0] rx_data, send_data;
+    uart_rx #(
+        .CLKS_PER_BIT(CLKS_PER_BIT)
+    ) receiver (
+        .clk(clk),
+        .rst(rst),
+        .rx(rx),
+        .strobe(rx_strobe),
+        .data(rx_data)
+    );
+    tone_command command (
+        .clk(clk),
+        .rst(rst),
+        .rx_strobe(rx_strobe),
+        .rx_data(rx_data),
+        .set(set),
+        .set_word(set_word),
+        .tx_busy(tx_busy),
+        .send(send),
+        .send_data(send_data),
+        .phase_inc(phase_inc)
+    );
+    uart_tx #(
+        .CLKS_PER_BIT(CLKS_PER_BIT)
+    ) transmitter (
+        .clk(clk),
+        .rst(rst),
+        .send(send),
+        .data(send_data),
+        .tx(tx),
+        .busy(tx_busy)
+    );
+endmodule
