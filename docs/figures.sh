@@ -1,41 +1,71 @@
 #!/bin/sh
-# Writes the measured figures into the pages: each block between "<!-- figures: NAME -->" and
-# "<!-- end figures -->" in README.md and docs/*.md is rendered anew from the data files that the
-# measuring scripts write (bench/data/: fmax.txt by bench/fmax.sh, dds.txt and nco.txt by
-# bench/spectra.sh, speed.txt by bench/run.sh).
+# Writes the measured figures into the pages: each block between "<!-- figures: NAME [RUN...] -->"
+# and "<!-- end figures -->" in README.md and docs/*.md is rendered anew from the data files that
+# the measuring scripts write (bench/data/: fmax.txt by bench/fmax.sh, dds.txt and nco.txt by
+# bench/spectra.sh, sweep.txt by bench/sweep.sh, speed.txt by bench/run.sh) and from the runs of
+# bench/designs.txt. Every page is rendered first; the pages change only when all of them
+# rendered, and a missing or malformed data file fails with its name.
 #   docs/figures.sh           rewrites the blocks
 #   docs/figures.sh --check   changes nothing; fails when a block differs from its data, or when a
-#                             design, wrapper or pin file changed since bench/fmax.sh measured it
+#                             run's design, wrapper or pin file changed since bench/fmax.sh measured it
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 data=$repo/bench/data
 root=$repo
-. "$repo/boards/ice40.sh"
-
-fmax() { # the lines of bench/fmax_summary.awk
-    awk -f "$repo/bench/fmax_summary.awk" "$data/fmax.txt"
+. "$repo/bench/flow.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A figure that cannot be read is noted here, also from a subshell, and fails the script.
+errors=$work/errors
+: >"$errors"
+missing() {
+    echo "docs/figures.sh: $*" >&2
+    echo "$*" >>"$errors"
+    echo 0 # a stand-in, so that the rest renders; no page is written
 }
-# run RUN FIELD: one field of a run's summary line: 5 luts, 6 ffs, 7 rams, 8 dsps, 9 min, 10 max,
-# 11 median, 12.. the seeds.
-run() {
-    fmax | awk -v run="$1" -v f="$2" '$1 == run { print $f }'
+
+fmax() { # RUN COLUMN: a column of the run's line of fmax.txt (luts, ffs, rams, dsps, seed1...)
+    datum "$data/fmax.txt" "$1" "$2" 2>>"$errors" || missing "bench/data/fmax.txt: no $2 of $1"
+}
+stat() { # RUN FIELD: 1 min, 2 max, 3 median of its seeds, one decimal
+    line=$(fmax_stats "$data/fmax.txt" "$1" 2>>"$errors") || { missing "bench/data/fmax.txt: no seeds of $1"; return; }
+    echo "$line" | awk -v f="$2" '{ printf "%.1f", $f }'
 }
 range() { # RUN: "191.5-236.9 MHz", or "75.6 MHz at every seed"
-    fmax | awk -v run="$1" '$1 == run { if ($9 == $10) printf "%.1f MHz at every seed", $9
-                                        else printf "%.1f-%.1f MHz", $9, $10 }'
+    lo=$(stat "$1" 1) hi=$(stat "$1" 2)
+    if [ "$lo" = "$hi" ]; then echo "$lo MHz at every seed"; else echo "$lo-$hi MHz"; fi
 }
-seeds() { # RUN: the figures in seed order, comma-separated
-    fmax | awk -v run="$1" '$1 == run { for (i = 12; i <= NF; i++) printf "%s%s", $i, i < NF ? ", " : "" }'
+seeds() { # RUN: the figures in seed order, comma-separated, one decimal
+    line=$(seed_figures "$data/fmax.txt" "$1" 2>>"$errors") || { missing "bench/data/fmax.txt: no seeds of $1"; return; }
+    echo "$line" | awk '{ for (i = 1; i <= NF; i++) printf "%.1f%s", $i, i < NF ? ", " : "" }'
 }
-fmax_row() { # RUN DESIGN PART: a row of the Fmax tables
-    echo "| $2 | $3 | $(range "$1") | $(run "$1" 11) MHz | $(seeds "$1") |"
+part_name() { # RUN: its part as the docs write it, HX8K-CT256
+    run_info "$1" 2>>"$errors" || { missing "bench/designs.txt: no run $1"; return; }
+    echo "$device-$package" | tr a-z A-Z
+}
+manifest() { # RUN FIELD: a field of its line of designs.txt (label, floor, clock, ...)
+    run_info "$1" 2>>"$errors" || { missing "bench/designs.txt: no run $1"; return; }
+    eval "echo \"\$$2\""
 }
 sweep() { # DESIGN FIELD: a field of its summary line in sweep.txt: 4 SFDR minimum, 6 its tone,
     # 8 the 1st percentile, 10 the median, 12 SINAD minimum, 14 SINAD median
-    awk -v d="$1" -v f="$2" '$1 == "summary" && $2 == d { print $f }' "$data/sweep.txt"
+    value=$(awk -v d="$1" -v f="$2" '$1 == "summary" && $2 == d { print $f }' "$data/sweep.txt" 2>>"$errors" || true)
+    [ -n "$value" ] && echo "$value" || missing "bench/data/sweep.txt: no summary field $2 of $1"
 }
 latency() { # dds or nco, and optionally the build: dither (dds), dsp (nco)
-    awk -v key="latency${2:+_$2}" '$1 == key { print $2 }' "$data/$1.txt"
+    value=$(awk -v key="latency${2:+_$2}" '$1 == key { print $2 }' "$data/$1.txt" 2>>"$errors" || true)
+    [ -n "$value" ] && echo "$value" || missing "bench/data/$1.txt: no latency${2:+_$2}"
+}
+run_latency() { # RUN: the latency of the example the run builds, if it builds one
+    run_info "$1" 2>>"$errors" || return 0
+    case $top in
+    dds*) latency dds ;;
+    nco*) case ,$params, in *,DSP=1,*) latency nco dsp ;; *) latency nco ;; esac ;;
+    esac
+}
+data_lines() { # FILE KEY: the lines of a data file that start with KEY; none is an error
+    lines=$(awk -v k="$2" '$1 == k' "$data/$1" 2>>"$errors" || true)
+    [ -n "$lines" ] && echo "$lines" || missing "bench/data/$1: no $2 lines" >/dev/null
 }
 kind() { # phase_inc: what kind of tone it is
     sign=
@@ -50,7 +80,9 @@ kind() { # phase_inc: what kind of tone it is
 }
 
 block() {
-    case $1 in
+    name=$1
+    shift
+    case $name in
     examples)
         echo "| Example | Latency | SFDR over the sweep: minimum, median | Fmax, HX8K-CT256 | Fmax, UP5K-SG48 |"
         echo "|---------|---------|--------------------------------------|------------------|-----------------|"
@@ -71,7 +103,7 @@ block() {
             echo "| $what | $(sweep $d 4) dBc | $(sweep $d 6) | $(sweep $d 8) dBc | $(sweep $d 10) dBc | $(sweep $d 12) dB | $(sweep $d 14) dB |"
         done
         echo
-        echo "Over $(grep -c '^tone' "$data/sweep.txt") tones: 1000 random values of \`phase_inc\` (a fixed seed), and k/n of f_clk for n"
+        echo "Over $(data_lines sweep.txt tone | wc -l) tones: 1000 random values of \`phase_inc\` (a fixed seed), and k/n of f_clk for n"
         echo "from 3 to 16, and 1 and 2^20 and 2^21 either side of each."
         ;;
     dds-latency)
@@ -86,18 +118,10 @@ block() {
     dds-spectrum)
         echo "| phase_inc | Tone | Window | SFDR | SINAD | SFDR, dither | SINAD, dither |"
         echo "|-----------|------|--------|------|-------|--------------|---------------|"
-        awk '$1 == "tone" { print $2, $3, $4, $5, $7, $8 }' "$data/dds.txt" | while read -r inc window sfdr sinad ds dn; do
+        data_lines dds.txt tone | awk '{ print $2, $3, $4, $5, $7, $8 }' | while read -r inc window sfdr sinad ds dn; do
             echo "| $inc | $(kind "$inc") | $window | $sfdr dBc | $sinad dB | $ds dBc | $dn dB |"
         done
-        awk '$1 == "not_i" { printf "| %s | the `~i` mirror | %s | %s dBc | %s dB | | |\n", $2, $3, $4, $5 }' "$data/dds.txt"
-        ;;
-    dds-speed)
-        echo "| Design | Part | Fmax over seeds 1-5 | Median | Seeds 1, 2, 3, 4, 5 |"
-        echo "|--------|------|---------------------|--------|---------------------|"
-        fmax_row dds_hx8k "\`dds\`: $(run dds_hx8k 5) LUTs, $(run dds_hx8k 6) FFs, $(run dds_hx8k 7) RAMs" HX8K-CT256
-        fmax_row dds_basic_hx8k "\`dds_basic\` (\`ce\` 1, no offset): $(run dds_basic_hx8k 5) LUTs, $(run dds_basic_hx8k 6) FFs" HX8K-CT256
-        fmax_row rom_hx8k_free "\`sine_rom_reg\`, the ROM alone with registered ports" HX8K-CT256
-        fmax_row dds_up5k "\`dds_up5k\`: $(run dds_up5k 5) LUTs, $(run dds_up5k 6) FFs, $(run dds_up5k 7) RAMs" UP5K-SG48
+        data_lines dds.txt not_i | awk '{ printf "| %s | the `~i` mirror | %s | %s dBc | %s dB | | |\n", $2, $3, $4, $5 }'
         ;;
     nco-latency)
         l=$(latency nco)
@@ -109,12 +133,12 @@ block() {
         ;;
     nco-error)
         echo "Over 2^22 phases spread over the circle (a step of 1023 apart), the model's worst distance"
-        awk '$1 == "worst_error" { printf "is %s LSB, the table'"'"'s rounding and the output'"'"'s added.\n", $2 }' "$data/nco.txt"
+        data_lines nco.txt worst_error | awk '{ printf "is %s LSB, the table'"'"'s rounding and the output'"'"'s added.\n", $2 }'
         ;;
     nco-spectrum)
         echo "| phase_inc | Tone | nco SFDR | nco SINAD | dds SFDR | dds SINAD | ideal SFDR | ideal SINAD |"
         echo "|-----------|------|----------|-----------|----------|-----------|------------|-------------|"
-        awk '$1 == "tone"' "$data/nco.txt" | while read -r _ inc window _ ns nn _ ds dn _ is in _ _; do
+        data_lines nco.txt tone | while read -r _ inc window _ ns nn _ ds dn _ is in _ _; do
             case $inc in
             0xb6db6db7) what="about -2/7 of f_clk" ;;
             *) what=$(kind "$inc") ;;
@@ -123,120 +147,105 @@ block() {
         done
         ;;
     nco-first-order)
-        awk '$1 == "tone" && $2 == "0xb6db6db7" {
+        data_lines nco.txt tone | awk '$2 == "0xb6db6db7" {
             printf "On the table'"'"'s own words it gives %s dBc at 0xB6DB6DB7, against the NCO'"'"'s %s: the\n", $15, $5
             print "fixed-point products cost nothing measurable there. On exact sine and cosine values it gives"
-            printf "%s dBc.\n", $14 }' "$data/nco.txt"
+            printf "%s dBc.\n", $14 }'
         ;;
-    nco-speed)
-        echo "| Build | Part | Cells | Fmax over seeds 1-5 | Median | Seeds 1, 2, 3, 4, 5 |"
-        echo "|-------|------|-------|---------------------|--------|---------------------|"
-        for r in nco_hx8k nco_basic_hx8k nco_up5k; do
-            case $r in
-            nco_hx8k) what="\`nco\`" part=HX8K-CT256 ;;
-            nco_basic_hx8k) what="\`nco_basic\` (\`ce\` 1, no offset)" part=HX8K-CT256 ;;
-            nco_up5k) what="\`nco_up5k\`, \`DSP = 1\`, \`synth_ice40 -dsp\`" part=UP5K-SG48 ;;
-            esac
-            cells="$(run $r 7) \`SB_RAM40_4K\`, $(run $r 8) \`SB_MAC16\`, $(run $r 5) LUTs, $(run $r 6) flip-flops"
-            echo "| $what | $part | $cells | $(range $r) | $(run $r 11) MHz | $(seeds $r) |"
+    speed)
+        # The runs named, one a row.
+        echo "| Run | Part | Cells | Fmax over seeds 1-5 | Median | Seeds 1, 2, 3, 4, 5 | Floor |"
+        echo "|-----|------|-------|---------------------|--------|---------------------|-------|"
+        for r in "$@"; do
+            cells="$(fmax "$r" luts) LUTs, $(fmax "$r" ffs) FFs, $(fmax "$r" rams) RAMs, $(fmax "$r" dsps) DSPs"
+            echo "| $(manifest "$r" label) | $(part_name "$r") | $cells | $(range "$r") | $(stat "$r" 3) MHz | $(seeds "$r") | $(manifest "$r" floor) MHz |"
         done
         ;;
-    designs)
-        ld=$(latency nco dsp)
-        echo "| Design | Build | Latency | Part | LUTs | FFs | RAMs | DSPs | Fmax, seeds 1-5 | Median |"
-        echo "|--------|-------|---------|------|------|-----|------|------|-----------------|--------|"
-        row() { # RUN DESIGN BUILD LATENCY PART
-            echo "| $2 | $3 | $4 | $5 | $(run $1 5) | $(run $1 6) | $(run $1 7) | $(run $1 8) | $(range $1) | $(run $1 11) MHz |"
-        }
-        row rom_hx8k_free "\`sine_rom_reg\`" "the ROM alone, registered ports" "" HX8K-CT256
-        row rom_up5k "\`sine_rom_reg\`" "the same, pins of the \`.pcf\`" "" UP5K-SG48
-        row dds_hx8k "\`dds\`" fabric "$(latency dds)" HX8K-CT256
-        row dds_basic_hx8k "\`dds_basic\`" "\`ce\` 1, no offset" "$(latency dds)" HX8K-CT256
-        row dds_up5k "\`dds_up5k\`" "in its pin wrapper" "$(latency dds)" UP5K-SG48
-        row nco_hx8k "\`nco\`" "\`DSP = 0\`" "$(latency nco)" HX8K-CT256
-        row nco_basic_hx8k "\`nco_basic\`" "\`DSP = 0\`, \`ce\` 1, no offset" "$(latency nco)" HX8K-CT256
-        row nco_up5k "\`nco_up5k\`" "\`DSP = 1\`, in its pin wrapper" "$ld" UP5K-SG48
+    runs)
+        # Every run of bench/designs.txt.
+        echo "| Run | Design | Latency | Part | Clock | LUTs | FFs | RAMs | DSPs | Fmax, seeds 1-5 | Median | Floor |"
+        echo "|-----|--------|---------|------|-------|------|-----|------|------|-----------------|--------|-------|"
+        for r in $(runs); do
+            echo "| \`$r\` | $(manifest "$r" label) | $(run_latency "$r") | $(part_name "$r") | $(manifest "$r" clock) MHz |" \
+                "$(fmax "$r" luts) | $(fmax "$r" ffs) | $(fmax "$r" rams) | $(fmax "$r" dsps) | $(range "$r") | $(stat "$r" 3) MHz | $(manifest "$r" floor) MHz |"
+        done
         ;;
     boards)
-        echo "| Board | Part | Tone | Clock | LUTs | FFs | RAMs | DSPs | Fmax, seeds 1-5 | Median | Margin |"
-        echo "|-------|------|------|-------|------|-----|------|------|-----------------|--------|--------|"
-        for r in icestick icebreaker; do
-            case $r in
-            icestick) what="iCEstick | HX1K-TQ144 | \`dds\`, one DAC" ;;
-            icebreaker) what="iCEBreaker | UP5K-SG48 | \`nco\` (\`DSP = 0\`), two DACs" ;;
-            esac
-            margin=$(run $r 11 | awk '{ printf "%.1fx", $1 / 12 }')
-            echo "| $what | 12 MHz | $(run $r 5) | $(run $r 6) | $(run $r 7) | $(run $r 8) | $(range $r) | $(run $r 11) MHz | $margin |"
-        done
-        ;;
-    rom-fmax)
-        echo "| Part | Pins | Fmax over seeds 1-5 | Median | Seeds 1, 2, 3, 4, 5 |"
-        echo "|------|------|---------------------|--------|---------------------|"
-        for r in rom_hx8k rom_up5k rom_hx8k_free; do
-            case $r in
-            rom_hx8k) part=HX8K-CT256 pins="\`boards/hx8k-ct256/sine_rom.pcf\`" ;;
-            rom_up5k) part=UP5K-SG48 pins="\`boards/up5k-sg48/sine_rom.pcf\`" ;;
-            rom_hx8k_free) part=HX8K-CT256 pins="placed by nextpnr" ;;
-            esac
-            echo "| iCE40 $part | $pins | $(range $r) | $(run $r 11) MHz | $(seeds $r) |"
+        # The runs of the boards, those whose file list is under boards/.
+        echo "| Board | Part | Clock | LUTs | FFs | RAMs | DSPs | Fmax, seeds 1-5 | Median | Margin |"
+        echo "|-------|------|-------|------|-----|------|------|-----------------|--------|--------|"
+        for r in $(runs); do
+            run_info "$r"
+            case $list in boards/*) ;; *) continue ;; esac
+            margin=$(stat "$r" 3 | awk -v c="$clock" '{ printf "%.1fx", $1 / c }')
+            echo "| $label | $(part_name "$r") | $clock MHz | $(fmax "$r" luts) | $(fmax "$r" ffs) | $(fmax "$r" rams) | $(fmax "$r" dsps) | $(range "$r") | $(stat "$r" 3) MHz | $margin |"
         done
         ;;
     tools)
-        sed -n 3p "$data/fmax.txt" | sed 's/^# /Measured with /; s/; seeds.*/./'
+        tools=$(awk '$1 == "#" && $2 == "tool" { printf "%s%s %s", n++ ? ", " : "", $3, $4 }' "$data/fmax.txt" 2>>"$errors")
+        [ -n "$tools" ] && echo "Measured with $tools." || missing "bench/data/fmax.txt: no tool lines"
         ;;
     benchmark)
         echo '```'
-        cat "$data/speed.txt"
+        cat "$data/speed.txt" 2>>"$errors" || missing "no bench/data/speed.txt"
         echo '```'
         ;;
     *)
-        echo "docs/figures.sh: unknown block $1" >&2
-        return 1
+        missing "unknown block $name"
         ;;
     esac
 }
 
 # render PAGE: the page with its blocks rendered anew, on standard output.
 render() {
-    work=$(mktemp -d)
-    for name in $(sed -n 's/^<!-- figures: \([a-z0-9-]*\) -->$/\1/p' "$1"); do
-        block "$name" >"$work/$name" || { rm -rf "$work"; return 1; }
-    done
-    awk -v dir="$work" '
-        /^<!-- figures: [a-z0-9-]* -->$/ { print; name = $3; while ((getline line < (dir "/" name)) > 0) print line
-                                           skip = 1; next }
+    blocks=$work/blocks
+    rm -rf "$blocks" && mkdir "$blocks"
+    n=0
+    sed -n 's/^<!-- figures: \([a-z0-9 _-]*\) -->$/\1/p' "$1" >"$work/names"
+    while read -r name args; do
+        n=$((n + 1))
+        # shellcheck disable=SC2086 # the block's runs, one word each
+        block "$name" $args >"$blocks/$n"
+    done <"$work/names"
+    awk -v dir="$blocks" '
+        /^<!-- figures: [a-z0-9 _-]* -->$/ { print; file = dir "/" ++n; while ((getline line < file) > 0) print line
+                                             skip = 1; next }
         /^<!-- end figures -->$/ { skip = 0 }
         !skip { print }' "$1"
-    rm -rf "$work"
 }
 
 status=0
+pages=
 for page in "$repo/README.md" "$repo"/docs/*.md; do
     grep -q '^<!-- figures: ' "$page" || continue
-    new=$(mktemp)
-    render "$page" >"$new"
+    render "$page" >"$work/$(basename "$page").new"
+    pages="$pages $page"
+done
+if [ -s "$errors" ]; then
+    echo "FAIL: docs/figures.sh: the figures could not be read, and no page was changed:"
+    sort -u "$errors" | sed 's/^/  /'
+    exit 1
+fi
+for page in $pages; do
+    new=$work/$(basename "$page").new
     if [ "${1:-}" = --check ]; then
-        diff -u "$page" "$new" || { echo "mismatch: ${page#$repo/} quotes other figures than bench/data/"; status=1; }
-        rm -f "$new"
-    elif cmp -s "$page" "$new"; then
-        rm -f "$new"
-    else
-        mv "$new" "$page" && echo "wrote ${page#$repo/}"
+        diff -u "$page" "$new" || { echo "mismatch: ${page#"$repo"/} quotes other figures than bench/data/"; status=1; }
+    elif ! cmp -s "$page" "$new"; then
+        cp "$new" "$page" && echo "wrote ${page#"$repo"/}"
     fi
 done
 
 if [ "${1:-}" = --check ]; then
-    # What each Fmax run was built from, against what it is built from now.
+    # What each run was built from, against what it is built from now.
     rom=$repo/tests/golden/sine_rom.v
-    while read -r name design part pins hash _; do
-        now=$(source_hash "$design" "$part:$pins" "$rom")
-        [ "$now" = "$hash" ] || {
-            echo "mismatch: $name: $design changed since bench/fmax.sh measured it (sources $hash, now $now)"
+    for r in $(runs); do
+        was=$(datum "$data/fmax.txt" "$r" source) || { status=1 && continue; }
+        now=$(source_hash "$r" "$rom")
+        [ "$now" = "$was" ] || {
+            echo "mismatch: $r changed since bench/fmax.sh measured it (sources $was, now $now)"
             status=1
         }
-    done <<EOF
-$(grep -v '^#' "$data/fmax.txt")
-EOF
+    done
     [ "$status" -eq 0 ] && echo "PASS: the pages quote bench/data/, measured on the designs as they are" ||
         echo "FAIL: run the measuring scripts (bench/) and docs/figures.sh; see docs/verification.md"
 fi

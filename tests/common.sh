@@ -6,7 +6,7 @@
 #   scratch        makes $work, a temporary directory removed at exit
 #   fail TEXT      counts a failed check, also from a subshell;  finish WHAT  ends in one PASS or
 #                  FAIL line and status
-#   measured RUN MHZ STAT   a failed check unless an Fmax run is as bench/data/fmax.txt has it
+#   check_run RUN MHZ STAT  a failed check unless a run's figures are those of bench/data/fmax.txt
 #   cells_sim      the path of Yosys's simulation models of the iCE40 cells
 # tests_dir is this file's directory, found upward from the script's own.
 tests_dir=$(cd "$(dirname "$0")" && while [ ! -f common.sh ] && [ "$PWD" != / ]; do cd ..; done &&
@@ -43,9 +43,7 @@ need_header() {
 }
 
 # The failures are counted in a file, so that a fail in a subshell ($(...), a pipe) counts too.
-# $$ is the script's own process in its subshells as well.
-failures_file=${TMPDIR:-/tmp}/sine_rom_failures.$$
-: >"$failures_file"
+failures_file=$(mktemp)
 trap 'rm -f "$failures_file"' EXIT
 # scratch: a new temporary directory in $work, removed at exit.
 scratch() {
@@ -64,19 +62,26 @@ finish() {
     exit 1
 }
 
-# measured RUN MHZ STAT: the seed-1 figure and the cells of an Fmax run must be those that
-# bench/fmax.sh recorded for it; otherwise the design changed since it was measured. Needs
-# boards/ice40.sh sourced (resources).
-measured() {
-    line=$(awk -v run="$1" '$1 == run' "$repo_dir/bench/data/fmax.txt")
-    [ -n "$line" ] || { fail "no run $1 in bench/data/fmax.txt"; return; }
-    set -- "$@" $line
-    # $4..: run design part pins source luts ffs rams dsps seed1 ...
-    want_mhz=${13} want="${9} ${10} ${11} ${12}"
-    got=$(resources "$3")
-    echo "$1, seed 1: $2 MHz; LUTs, FFs, RAMs, DSPs: $got"
-    [ "$2" = "$want_mhz" ] && [ "$got" = "$want" ] ||
-        fail "$1: bench/data/fmax.txt has $want_mhz MHz and cells $want: the design changed since bench/fmax.sh measured it"
+# check_run RUN MHZ STAT: a run of bench/designs.txt placed at seed 1 (MHZ, and its synthesis's
+# cell counts STAT) against bench/data/fmax.txt. On any toolchain its block RAMs and DSPs must be
+# those recorded and its Fmax at least its floor; with the tools recorded there, its seed-1 figure
+# and every cell count must be those recorded too, or the design changed since bench/fmax.sh
+# measured it. Needs bench/flow.sh sourced.
+check_run() {
+    data=$repo_dir/bench/data/fmax.txt
+    run_info "$1" || { fail "no run $1 in bench/designs.txt"; return; }
+    # shellcheck disable=SC2046 # the four counts
+    set -- "$1" "$2" $(resources "$3")
+    echo "$1, seed 1: $2 MHz; LUTs, FFs, RAMs, DSPs: $3 $4 $5 $6"
+    recorded() { datum "$data" "$1" "$2" || echo "(none)"; }
+    [ "$5 $6" = "$(recorded "$1" rams) $(recorded "$1" dsps)" ] ||
+        fail "$1: $5 block RAMs and $6 DSPs, where bench/data/fmax.txt has $(recorded "$1" rams) and $(recorded "$1" dsps)"
+    awk -v f="$2" -v floor="$floor" 'BEGIN { exit !(f >= floor) }' || fail "$1: $2 MHz, below its floor of $floor MHz"
+    if same_tools "$data"; then
+        want="$(recorded "$1" seed1) MHz, cells $(recorded "$1" luts) $(recorded "$1" ffs)"
+        [ "$2 MHz, cells $3 $4" = "$want" ] ||
+            fail "$1: bench/data/fmax.txt has $want: the design changed since bench/fmax.sh measured it"
+    fi
 }
 
 cells_sim() {

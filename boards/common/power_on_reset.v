@@ -1,4 +1,4 @@
-// A reset for the first 16 edges after configuration, when every flip-flop starts at 0: the
+// A reset for the first 15 edges after configuration, when every flip-flop starts at 0: the
 // boards' designs have no reset pin.
 module power_on_reset (
     input wire clk,

@@ -17,13 +17,15 @@ module tone_command #(
     output reg [7:0] send_data,
     output reg [31:0] phase_inc
 );
-    localparam [3:0] IDLE = 4'd10;
+    // The answer's characters, in the order sent: 8 digits, CR, LF; then none. A refusal is one
+    // character, "?", sent in the last digit's place.
+    localparam [3:0] FIRST_DIGIT = 4'd0, LAST_DIGIT = 4'd7, CR = 4'd8, LF = 4'd9, IDLE = 4'd10;
 
     reg [31:0] line;  // the digits of the line so far
     reg empty, bad;  // no digit yet; a character that is not a digit
     reg [31:0] answer;  // the digits still to send, first in the top nibble
     reg refused;
-    reg [3:0] next;  // the answer's next character: 0..7 its digits, 8 CR, 9 LF, IDLE none
+    reg [3:0] next;  // the answer's next character
 
     wire [7:0] lower = rx_data | 8'h20;
     wire decimal = rx_data >= "0" && rx_data <= "9";
@@ -45,17 +47,17 @@ module tone_command #(
                 phase_inc <= set_word;
                 answer <= set_word;
                 refused <= 1'b0;
-                next <= 4'd0;
+                next <= FIRST_DIGIT;
             end else if (rx_strobe && eol) begin
                 if (!empty || bad) begin
                     if (!bad) phase_inc <= line;
                     answer <= line;
                     refused <= bad;
-                    next <= bad ? 4'd7 : 4'd0;
+                    next <= bad ? LAST_DIGIT : FIRST_DIGIT;
                 end
             end else if (next != IDLE && !tx_busy && !send) begin
                 send <= 1'b1;
-                send_data <= next == 4'd8 ? 8'h0d : next == 4'd9 ? 8'h0a : refused ? "?" : hex;
+                send_data <= next == CR ? 8'h0d : next == LF ? 8'h0a : refused ? "?" : hex;
                 answer <= {answer[27:0], 4'd0};
                 next <= next + 1'b1;
             end

@@ -1,8 +1,9 @@
 // The boards' serial port: the command line of tone_command.v between a UART receiver on rx and a
-// transmitter on tx, 8N1, CLKS_PER_BIT clocks a bit (104 for 115200 baud at 12 MHz). phase_inc is
-// the tone taken; an edge with set high takes set_word as if it had been typed.
+// transmitter on tx, 8N1 at BAUD with a clock of CLK_HZ. phase_inc is the tone taken; an edge with
+// set high takes set_word as if it had been typed.
 module tone_serial #(
-    parameter CLKS_PER_BIT = 104
+    parameter CLK_HZ = 12_000_000,
+    parameter BAUD = 115_200
 ) (
     input wire clk,
     input wire rst,
@@ -12,6 +13,9 @@ module tone_serial #(
     input wire [31:0] set_word,
     output wire [31:0] phase_inc
 );
+    // Clocks a bit, rounded: 104 for 115200 baud at 12 MHz, 0.16 % fast.
+    localparam CLKS_PER_BIT = (CLK_HZ + BAUD / 2) / BAUD;
+
     wire rx_strobe, tx_busy, send;
     wire [7:0] rx_data, send_data;
     uart_rx #(

@@ -1,9 +1,9 @@
 // A UART receiver, 8N1, least significant bit first: each frame's byte in data, with strobe high
-// for one edge. CLKS_PER_BIT is the clock over the baud rate, rounded (104 for 115200 at 12 MHz).
-// Each bit is sampled at its middle; a start bit that does not last to its middle, or a frame
-// whose stop bit is low, is dropped.
+// for one edge. CLKS_PER_BIT, 4 or more, is the clock over the baud rate, rounded, as the instance
+// gives it (tone_serial.v). Each bit is sampled at its middle; a start bit that does not last to
+// its middle, or a frame whose stop bit is low, is dropped.
 module uart_rx #(
-    parameter CLKS_PER_BIT = 104
+    parameter CLKS_PER_BIT = 4
 ) (
     input wire clk,
     input wire rst,
@@ -11,9 +11,13 @@ module uart_rx #(
     output reg strobe,
     output reg [7:0] data
 );
+    if (CLKS_PER_BIT < 4) begin : check
+        uart_rx_CLKS_PER_BIT_must_be_4_or_more stop ();
+    end
     localparam CW = $clog2(CLKS_PER_BIT);
-    localparam [CW-1:0] HALF = CLKS_PER_BIT / 2 - 1;
-    localparam [CW-1:0] LAST = CLKS_PER_BIT - 1;
+    localparam integer HALF_EDGES = CLKS_PER_BIT / 2 - 1, LAST_EDGE = CLKS_PER_BIT - 1;
+    localparam [CW-1:0] HALF = HALF_EDGES[CW-1:0];
+    localparam [CW-1:0] LAST = LAST_EDGE[CW-1:0];
 
     reg [1:0] sync;  // rx brought into clk's domain; the line idles high
     reg busy;

@@ -1,8 +1,9 @@
 // A UART transmitter, 8N1, least significant bit first: an edge with send high while busy is low
 // starts the frame of data; busy is high until its stop bit has lasted its full time.
-// CLKS_PER_BIT is the clock over the baud rate, rounded (104 for 115200 at 12 MHz).
+// CLKS_PER_BIT, 4 or more, is the clock over the baud rate, rounded, as the instance gives it
+// (tone_serial.v).
 module uart_tx #(
-    parameter CLKS_PER_BIT = 104
+    parameter CLKS_PER_BIT = 4
 ) (
     input wire clk,
     input wire rst,
@@ -11,8 +12,12 @@ module uart_tx #(
     output reg tx,
     output wire busy
 );
+    if (CLKS_PER_BIT < 4) begin : check
+        uart_tx_CLKS_PER_BIT_must_be_4_or_more stop ();
+    end
     localparam CW = $clog2(CLKS_PER_BIT);
-    localparam [CW-1:0] LAST = CLKS_PER_BIT - 1;
+    localparam integer LAST_EDGE = CLKS_PER_BIT - 1;
+    localparam [CW-1:0] LAST = LAST_EDGE[CW-1:0];
 
     reg [7:0] shift;  // the bits still to go, stop bit filled in from the top
     reg [3:0] left;  // bits of the frame not yet finished, the one on tx included

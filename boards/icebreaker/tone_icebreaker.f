@@ -1,11 +1,6 @@
-../../examples/common/dds_phase.v
-../../examples/nco/nco_mul.v
-../../examples/nco/nco.v
+-F ../../examples/nco/nco.f
+-F ../common/tone_serial.f
 ../common/power_on_reset.v
-../common/uart_rx.v
-../common/uart_tx.v
-../common/tone_command.v
-../common/tone_serial.v
 ../common/sigma_delta.v
 tone_button.v
 tone_icebreaker.v

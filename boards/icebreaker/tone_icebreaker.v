@@ -14,7 +14,7 @@ module tone_icebreaker (
     output wire led_red_n,
     output wire led_green_n
 );
-    localparam CLKS_PER_BIT = 104;  // 12 MHz / 115200, rounded
+    localparam CLK_HZ = 12_000_000;
 
     wire rst;
     power_on_reset por (
@@ -32,7 +32,8 @@ module tone_icebreaker (
         .word(set_word)
     );
     tone_serial #(
-        .CLKS_PER_BIT(CLKS_PER_BIT)
+        .CLK_HZ(CLK_HZ),
+        .BAUD  (115_200)
     ) serial (
         .clk(clk),
         .rst(rst),

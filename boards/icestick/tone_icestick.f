@@ -1,9 +1,5 @@
-../../examples/common/dds_phase.v
-../../examples/dds/dds.v
+-F ../../examples/dds/dds.f
+-F ../common/tone_serial.f
 ../common/power_on_reset.v
-../common/uart_rx.v
-../common/uart_tx.v
-../common/tone_command.v
-../common/tone_serial.v
 ../common/sigma_delta.v
 tone_icestick.v

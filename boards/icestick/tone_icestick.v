@@ -15,7 +15,7 @@ module tone_icestick (
     output wire led_red4,
     output wire led_green
 );
-    localparam CLKS_PER_BIT = 104;  // 12 MHz / 115200, rounded
+    localparam CLK_HZ = 12_000_000;
 
     wire rst;
     power_on_reset por (
@@ -25,7 +25,8 @@ module tone_icestick (
 
     wire [31:0] phase_inc;
     tone_serial #(
-        .CLKS_PER_BIT(CLKS_PER_BIT)
+        .CLK_HZ(CLK_HZ),
+        .BAUD  (115_200)
     ) serial (
         .clk(clk),
         .rst(rst),

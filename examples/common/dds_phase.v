@@ -32,6 +32,10 @@ module dds_phase #(
 );
     localparam N = 32 / W;  // slices
 
+    if (W < 1 || 32 % W != 0) begin : check
+        dds_phase_W_must_divide_32 stop ();
+    end
+
     wire step = ce || rst;
 
     wire [N:0] carry, offset_carry;  // into slice n; none into slice 0

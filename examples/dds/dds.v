@@ -50,12 +50,24 @@ module dds #(
     output reg valid,
     output reg signed [15:0] sample
 );
-    localparam LATENCY = DITHER != 0 ? 16 : 14;
+    // Enabled edges from phase_inc to sample, stage by stage: the phase (dds_phase's 32 / W), the
+    // dither's sum, the ROM address, the ROM, and its word through the sign to the output.
+    localparam W = 4;
+    localparam PHASE_EDGES = 32 / W;
+    localparam DITHER_EDGES = DITHER != 0 ? 2 : 0;
+    localparam ADDRESS_EDGES = 2;
+    localparam ROM_EDGES = 1;
+    localparam OUTPUT_EDGES = 3;
+    localparam LATENCY = PHASE_EDGES + DITHER_EDGES + ADDRESS_EDGES + ROM_EDGES + OUTPUT_EDGES;
 
-    // The phase, 8 edges late.
+    if (DITHER != 0 && DITHER != 1) begin : check
+        dds_DITHER_must_be_0_or_1 stop ();
+    end
+
+    // The phase, PHASE_EDGES late.
     wire [31:0] phase;
     dds_phase #(
-        .W(4)
+        .W(W)
     ) acc (
         .clk(clk),
         .rst(rst),

@@ -20,12 +20,12 @@
 // 25736 / 2^15) with d15 = phase[19:5] (25736 = 2*pi/4096 * 2^24, rounded), and
 // sine = floor((S * 2^24 + C * m + 2^23) / 2^24), cosine likewise with -S * m.
 //
-// Latency: LATENCY (27) enabled edges, for every phase_inc: the phase reached at one enabled edge
-// (counting phase_inc and phase_offset as sampled at that edge) is the sample after the
-// LATENCY-th enabled edge from it. ce: at an edge with ce low (and rst low) no register moves, and
-// valid and the outputs hold; the ROMs' output registers reload the words they hold. rst is
-// synchronous and active high, acts at any edge whatever ce, and must be asserted once after
-// power-up: at an edge with rst high the phase accumulator (every stage of dds_phase) and the
+// Latency: LATENCY enabled edges, 27, or 16 with DSP = 1, for every phase_inc: the phase reached
+// at one enabled edge (counting phase_inc and phase_offset as sampled at that edge) is the sample
+// after the LATENCY-th enabled edge from it. ce: at an edge with ce low (and rst low) no register
+// moves, and valid and the outputs hold; the ROMs' output registers reload the words they hold.
+// rst is synchronous and active high, acts at any edge whatever ce, and must be asserted once
+// after power-up: at an edge with rst high the phase accumulator (every stage of dds_phase) and the
 // output stage are cleared, and the phase of that edge is phase_offset. The stages in between are
 // not cleared; what they hold never shows, because valid is low from that edge until its samples
 // come out, LATENCY enabled edges after it, and sine and cosine are 0 while valid is low. Tie ce to
@@ -46,7 +46,18 @@ module nco #(
     output reg signed [15:0] sine,
     output reg signed [15:0] cosine
 );
-    localparam LATENCY = DSP != 0 ? 16 : 27;
+    // Enabled edges from phase_inc to the outputs, stage by stage: the phase (dds_phase's 32 / 8),
+    // S and C (the addresses, the ROMs, their words, the signs in two steps), the products and the
+    // rounded sums (two SB_MAC16 stages of nco_mac's 4 and two short sums, or nco_mul's 15 + 1 and
+    // one sum), and the output stage.
+    localparam PHASE_EDGES = 32 / 8;
+    localparam WORD_EDGES = 5;
+    localparam SUM_EDGES = DSP != 0 ? 4 + 2 : 15 + 1 + 1;
+    localparam LATENCY = PHASE_EDGES + WORD_EDGES + SUM_EDGES + 1;
+
+    if (DSP != 0 && DSP != 1) begin : check
+        nco_DSP_must_be_0_or_1 stop ();
+    end
 
     // The phase, 4 edges late; its 5 lowest bits are below what the correction needs.
     wire [11:0] p;

@@ -1,4 +1,2 @@
-../common/dds_phase.v
-nco_mul.v
+-F nco.f
 nco_mac.v
-nco.v

@@ -1,12 +1,12 @@
 #!/bin/sh
 # Runs one check of a board's tone, named as its test:  run.sh boards.BOARD.STEP
 # in SINE_ROM_WORK/BOARD (build/tests/boards/BOARD):
-#   build      `make -C boards/BOARD` in a copy of examples/ and boards/, as a user builds it from
-#              the installed tree, with the generator of this build: sine_rom.v must be the
-#              golden file, and the bitstream must meet the board's clock twice over, with the
-#              seed-1 Fmax and the cells that bench/fmax.sh recorded
-#   bitstream  the .bin read back with iceunpack and icebox_vlog, Verilated under tone_tb.v with
-#              Yosys's cell models; it must end in PASS. The filtered output goes to BOARD.wave,
+#   build      `make -C boards/BOARD` in a copy of examples/, boards/ and bench/, as a user builds
+#              it from the installed tree, with the generator of this build: sine_rom.v must be
+#              the golden file, and the bitstream's figures those of bench/data/fmax.txt
+#              (check_run: its floor in bench/designs.txt is twice its clock)
+#   bitstream  the .bin read back with iceunpack and icebox_vlog, Verilated under the board's
+#              testbench BOARD_tb.v with Yosys's cell models; it must end in PASS. The filtered output goes to BOARD.wave,
 #              which docs/boards.sh draws.
 # Exits 0 on pass, 1 on failure, 77 (reported as skipped) when a tool is missing.
 set -u
@@ -14,17 +14,18 @@ step=$1
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../common.sh"
 root=$repo_dir
-. "$root/boards/ice40.sh"
+. "$root/bench/flow.sh"
 board=${step#boards.}
 board=${board%.*}
-name=tone_$board
+run_info "$board" || exit 2
+name=$top
 dir=$SINE_ROM_WORK/$board
 mkdir -p "$dir" && cd "$dir" || exit 1
 
 case $step in
 boards.*.build)
     need make yosys nextpnr-ice40 icepack
-    rm -rf tree $name.* sine_rom.v && mkdir tree && cp -R "$root/examples" "$root/boards" tree/ &&
+    rm -rf tree $name.* sine_rom.v && mkdir tree && cp -R "$root/examples" "$root/boards" "$root/bench" tree/ &&
         rm -rf tree/boards/$board/build || exit 1
     make -C tree/boards/$board SINE_ROM_GEN="$SINE_ROM_GEN" >build.out 2>&1
     status=$?
@@ -32,25 +33,19 @@ boards.*.build)
     [ $status -eq 0 ] || { tail -n 20 tree/boards/$board/build/$name.pnr.log; exit 1; }
     cp tree/boards/$board/build/sine_rom.v tree/boards/$board/build/$name.* . || exit 1
     cmp sine_rom.v "$SINE_ROM_GOLDEN" || fail "sine_rom.v differs from the golden file"
-    part $board
     mhz=$(sed -n 's/.*Fmax \([0-9.]*\) MHz.*/\1/p' build.out)
-    awk -v f="$mhz" -v c="$freq" 'BEGIN { exit !(f >= 2 * c) }' ||
-        fail "$mhz MHz: less than twice the $freq MHz clock"
-    measured $board "$mhz" $name.stat
-    finish "$name.bin meets its $freq MHz clock at $mhz MHz"
+    check_run "$board" "$mhz" "$name.stat"
+    finish "$name.bin meets its $clock MHz clock at $mhz MHz"
     ;;
 boards.*.bitstream)
     need iceunpack icebox_vlog verilator yosys
-    part $board
     [ -f $name.bin ] || { echo "FAIL: no $name.bin (boards.$board.build)"; exit 1; }
     iceunpack $name.bin $name.unpacked.asc &&
-        icebox_vlog -c -p "$pcf" -n $name $name.unpacked.asc >$name.bitstream.v || exit 1
-    defines=
-    [ $board = icebreaker ] && defines=-DICEBREAKER
+        icebox_vlog -c -p "$root/$pins" -n $name $name.unpacked.asc >$name.bitstream.v || exit 1
     awk -f "$here/ports.awk" $name.bitstream.v >$name.netlist.v &&
         verilator --binary -j "${SINE_ROM_JOBS:-1}" -O1 --timing -Wno-fatal -Wno-lint -Wno-style \
-            -DNO_ICE40_DEFAULT_ASSIGNMENTS $defines --top-module tone_tb -Mdir verilated -o tone_tb \
-            $name.netlist.v "$(cells_sim)" "$here/tone_tb.v" >verilator.log 2>&1 ||
+            -DNO_ICE40_DEFAULT_ASSIGNMENTS -I"$here" --top-module "${board}_tb" -Mdir verilated -o tone_tb \
+            $name.netlist.v "$(cells_sim)" "$here/${board}_tb.v" >verilator.log 2>&1 ||
         { tail -n 30 verilator.log; echo "FAIL: Verilator on the netlist read back"; exit 1; }
     verilated/tone_tb +wave="$SINE_ROM_WORK/$board.wave" >sim.log 2>&1
     status=$?

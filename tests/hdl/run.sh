@@ -1,15 +1,15 @@
 #!/bin/sh
 # Runs one HDL check, named as its test:  run.sh hdl.AREA.NAME
-# in SINE_ROM_WORK (build/tests/hdl), on the sine_rom.v that hdl.generate writes there. The designs
-# come from their file lists and are built by boards/ice40.sh, as bench/fmax.sh builds them; the
-# figures that bench/fmax.sh measured are in bench/data/fmax.txt.
+# in SINE_ROM_WORK (build/tests/hdl), on the sine_rom.v that hdl.generate writes there. The runs of
+# bench/designs.txt are built by bench/flow.sh, as bench/fmax.sh builds them; the figures that
+# bench/fmax.sh measured are in bench/data/fmax.txt.
 # Exits 0 on pass, 1 on failure, 77 (reported as skipped) when a tool is missing.
 set -u
 step=$1
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../common.sh"
 root=$repo_dir
-. "$root/boards/ice40.sh"
+. "$root/bench/flow.sh"
 tb=$here/sine_rom_tb.v
 dir=$SINE_ROM_WORK
 rom=$dir/sine_rom.v
@@ -40,23 +40,6 @@ ice40_sim() {
 verilated() {
     [ -x "$dir/verilated/$1" ] || { echo "FAIL: $dir/verilated/$1 was not built (hdl.verilator.build)"; exit 1; }
     (cd "$dir/verilated" && SINE_ROM_DATA="$root/bench/data" "./$1")
-}
-
-# fmax RUN DESIGN PART [pcf]: places and routes the design's netlist at seed 1 on the part, pins
-# from the part's .pcf or placed by nextpnr; prints the figure and checks it against the data.
-fmax() {
-    part "$3"
-    if [ "${4:-}" = pcf ]; then
-        mhz=$(place "$2.json" "$1.pnr.log" 1 $part_flags --pcf "$pcf") || exit 1
-    else
-        mhz=$(place "$2.json" "$1.pnr.log" 1 $part_flags) || exit 1
-    fi
-    measured "$1" "$mhz" "$2.stat"
-}
-
-# at_least MHZ BOUND WHAT: a floor that the design must keep, whatever the data file says.
-at_least() {
-    echo "$1 $2" | awk '{ exit !($1 >= $2) }' || fail "$3: $1 MHz, below $2 MHz"
 }
 
 cd "$dir" || exit 1
@@ -105,9 +88,10 @@ hdl.verilator.lint)
     # The DSP builds take the SB_MAC16 model of Yosys's cells, which cells.vlt keeps out of the lint.
     mac_model
     mac="$here/verilator/cells.vlt $dir/SB_MAC16.v"
-    for name in rom_reg dds nco dds_basic nco_basic dds_up5k nco_up5k icestick icebreaker; do
-        design $name
-        lint --top-module $top $mac "$rom" $(cd "$root" && list_files $lists)
+    for run in $(runs); do
+        run_info "$run"
+        lint --top-module "$top" $(echo "$params" | tr , '\n' | sed 's/^./-G&/') $mac "$rom" \
+            $(cd "$root" && list_files "$list")
     done
     lint --top-module nco -GDSP=1 $mac "$rom" $(list_files "$root/examples/nco/nco_dsp.f")
     lint --top-module models $mac "$rom" \
@@ -118,31 +102,21 @@ hdl.verilator.lint)
         lint --timing --timescale 1ns/1ps --top-module ${top}_timing_tb "$rom" \
             $(list_files "$root/examples/dds/dds.f") "$here/${top}_timing_tb.v"
     done
-    lint --timing --timescale 1ns/1ps --top-module tone_tb "$rom" \
-        $(list_files "$root/boards/icestick/tone_icestick.f") "$root/tests/boards/tone_tb.v"
-    lint --timing --timescale 1ns/1ps --top-module tone_tb -DICEBREAKER "$rom" \
-        $(list_files "$root/boards/icebreaker/tone_icebreaker.f") "$root/tests/boards/tone_tb.v"
+    # Each board's testbench on its design, and each module's testbench on its files.
+    for run in $(runs); do
+        run_info "$run"
+        case $list in boards/*)
+            lint --timing --timescale 1ns/1ps --top-module "${run}_tb" -I"$root/tests/boards" "$rom" \
+                $(cd "$root" && list_files "$list") "$root/tests/boards/${run}_tb.v" ;;
+        esac
+    done
+    for list in "$root"/tests/modules/*_tb.f; do
+        lint --timing --timescale 1ns/1ps --top-module "$(basename "$list" .f)" $mac "$rom" \
+            $(list_files "$list")
+    done
     cat lint.log
     [ ! -s lint.log ] || fail "verilator -Wall reported the above"
     finish "$(wc -l <lint.cmds) lint runs silent"
-    ;;
-hdl.yosys.dds | hdl.yosys.nco | hdl.yosys.up5k)
-    need yosys
-    # The ROMs inside each design still map to block RAM (4 a ROM), and nothing else to RAM; the
-    # UP5K NCO's three products to SB_MAC16.
-    case $step in
-    hdl.yosys.dds) builds="dds:4:0" ;;
-    hdl.yosys.nco) builds="nco:8:0" ;;
-    hdl.yosys.up5k) builds="dds_up5k:4:0 nco_up5k:8:3" ;;
-    esac
-    for build in $builds; do
-        name=${build%%:*} rams=${build#*:} dsps=${rams#*:} rams=${rams%:*}
-        synth $name "$rom" $name || { cat $name.log; fail "yosys on $name"; continue; }
-        grep -E 'cells|SB_' $name.stat
-        [ "$(cell_count $name.stat SB_RAM40_4K)" = "$rams" ] || fail "$name: not $rams SB_RAM40_4K"
-        [ "$(cell_count $name.stat SB_MAC16)" = "$dsps" ] || fail "$name: not $dsps SB_MAC16"
-    done
-    finish "$builds"
     ;;
 hdl.yosys.*)
     need yosys
@@ -164,9 +138,10 @@ hdl.yosys.*)
 hdl.nextpnr.hx8k | hdl.nextpnr.up5k)
     need nextpnr-ice40 icepack
     name=${step#hdl.nextpnr.}
-    part $name
-    # The iCE40 netlist of the family test, on the pins of the .pcf, packed into a bitstream.
-    nextpnr-ice40 $part_flags --pcf "$pcf" --json ice40.json --asc "$name.asc" --log "$name.pnr.log" \
+    # The iCE40 netlist of the family test, on the part and pins of the run rom_PART (sine_rom_reg,
+    # whose ports are those of sine_rom), packed into a bitstream.
+    run_info "rom_$name" && pcf=$root/$pins
+    nextpnr-ice40 "--$device" --package "$package" --pcf "$pcf" --json ice40.json --asc "$name.asc" --log "$name.pnr.log" \
         >/dev/null 2>&1 || { cat "$name.pnr.log"; echo "FAIL: nextpnr-ice40"; exit 1; }
     grep -E 'ICESTORM_(LC|RAM|IO): +[0-9]+/' "$name.pnr.log"
     grep -qE 'ICESTORM_RAM: +4/' "$name.pnr.log" || { echo "FAIL: not 4 block RAMs placed"; exit 1; }
@@ -175,38 +150,23 @@ hdl.nextpnr.hx8k | hdl.nextpnr.up5k)
 hdl.bitstream.*)
     need iceunpack icebox_vlog iverilog vvp yosys
     name=${step#hdl.bitstream.}
-    part $name
+    run_info "rom_$name" && pcf=$root/$pins
     # The bitstream read back into a netlist, under the same testbench, edge for edge as the RTL.
     iceunpack "$name.bin" "$name.unpacked.asc" &&
         icebox_vlog -c -p "$pcf" -n sine_rom "$name.unpacked.asc" >"$name.bitstream.v" || exit 1
     ice40_sim "$name.bitstream.v" "$name.bitstream"
     ;;
-hdl.nextpnr.fmax)
-    need yosys nextpnr-ice40
-    # The ROM with a registered address and output, on the pins of each part's .pcf, and with pins
-    # placed by nextpnr, the reference for the examples.
-    synth rom_reg "$rom" rom_reg || { cat rom_reg.log; exit 1; }
-    fmax rom_hx8k rom_reg hx8k pcf
-    at_least "$mhz" 200 "sine_rom_reg on the HX8K"
-    fmax rom_up5k rom_reg up5k pcf
-    fmax rom_hx8k_free rom_reg hx8k
-    finish "sine_rom_reg at seed 1 as measured"
-    ;;
-hdl.nextpnr.dds | hdl.nextpnr.nco | hdl.nextpnr.dds_up5k | hdl.nextpnr.nco_up5k)
-    need nextpnr-ice40
-    # The netlists of hdl.yosys.*, pins placed by nextpnr (the UP5K builds in their pin wrappers);
-    # a floor each must keep, and the figure and cells of bench/data/fmax.txt.
-    name=${step#hdl.nextpnr.}
-    case $name in
-    dds) run=dds_hx8k part=hx8k floor=250 ;;
-    nco) run=nco_hx8k part=hx8k floor=150 ;;
-    dds_up5k) run=dds_up5k part=up5k floor=115 ;;
-    nco_up5k) run=nco_up5k part=up5k floor=65 ;;
-    esac
-    fmax $run $name $part
-    at_least "$mhz" $floor "$name"
-    grep -E 'ICESTORM_(LC|RAM|DSP): +[0-9]+/' $run.pnr.log
-    finish "$name at seed 1 as measured"
+hdl.fmax.*)
+    # A run of bench/designs.txt, synthesized and placed at seed 1 as bench/fmax.sh does it, against
+    # the figures it recorded.
+    run=${step#hdl.fmax.}
+    run_info "$run" || exit 2
+    need yosys "nextpnr-$family"
+    synth "$run" "$rom" "$run" || { cat "$run.log"; exit 1; }
+    mhz=$(place "$run" "$run.json" "$run.pnr.log" 1) || exit 1
+    grep -E 'ICESTORM_(LC|RAM|DSP): +[0-9]+/' "$run.pnr.log"
+    check_run "$run" "$mhz" "$run.stat"
+    finish "$run, $label: seed 1 as measured"
     ;;
 hdl.verilator.build)
     need verilator yosys

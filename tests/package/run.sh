@@ -85,11 +85,13 @@ package.deb)
     doc=/usr/share/doc/sine-rom-gen
     for path in /usr/bin/sine_rom_gen /usr/share/man/man1/sine_rom_gen.1.gz $doc/copyright \
         $doc/changelog.gz $doc/README.md $doc/CHANGELOG.md $doc/docs/dds.md $doc/docs/rom_timing.svg \
-        $doc/bench/fmax.sh $doc/boards/ice40.sh $doc/boards/up5k-sg48/dds_up5k.f; do
+        $doc/LICENSE $doc/bench/fmax.sh $doc/bench/flow.sh $doc/bench/designs.txt \
+        $doc/bench/designs/dds_up5k.f $doc/bench/pins/up5k-sg48.pcf $doc/examples/files.sh; do
         grep -qx "$path" "$work/contents" || fail "no $path in the package"
     done
-    # Every file of the examples and boards, docs pages and pictures.
-    (cd "$repo" && find docs -name '*.md' -o -name '*.png' -o -name '*.svg'; find examples boards -type f) |
+    # Every file of the examples, boards and benchmark runs, docs pages and pictures.
+    (cd "$repo" && find docs -name '*.md' -o -name '*.png' -o -name '*.svg'
+        find examples boards bench/designs bench/pins bench/data -type f) |
         while read -r path; do
             grep -qx "$doc/$path" "$work/contents" || fail "no $doc/$path in the package"
         done

@@ -1,7 +1,10 @@
-// The NCO example on an iCE40 UP5K-SG48, with its products in SB_MAC16 blocks (DSP = 1). Its ports
-// do not fit the 39 I/O pins, so it is nco_basic (ce 1, no offset), with phase_inc shifted in at
-// sdi, one bit an edge, and loaded whole on an edge with load high.
-module nco_up5k (
+// The NCO example on an iCE40 UP5K-SG48, with its products in SB_MAC16 blocks (DSP = 1, as
+// bench/designs.txt builds it). Its ports do not fit the 39 I/O pins, so it is nco_basic (ce 1, no
+// offset), with phase_inc shifted in at sdi, one bit an edge, and loaded whole on an edge with
+// load high.
+module nco_up5k #(
+    parameter DSP = 1
+) (
     input wire clk,
     input wire rst,
     input wire sdi,
@@ -18,7 +21,7 @@ module nco_up5k (
         .word(phase_inc)
     );
     nco_basic #(
-        .DSP(1)
+        .DSP(DSP)
     ) osc (
         .clk(clk),
         .rst(rst),

@@ -1,54 +1,14 @@
-`timescale 1ns / 1ps
-// A board's tone design, RTL or read back from its bitstream, at 12 MHz: a UART stimulus of three
-// command lines (two that set a tone, one that is refused), with the answers checked on tx, and
-// the sigma-delta pin through a low-pass filter (a third-order CIC, R = 128, to 93.75 kHz), its
-// frequency and amplitude measured from the zero crossings. The iCEBreaker's build (-DICEBREAKER)
-// also checks that the cosine pin is a quarter period ahead of the sine pin, and the button.
-// +wave=FILE writes the filtered output: time in ms, then each pin's level, -1..1 full scale,
-// and a line "# measure PHASE_INC" where each measurement starts.
-// Ends with PASS or FAIL.
-module tone_tb;
-    localparam real CLK_HZ = 12.0e6;
+// The bench that both boards' testbenches include after their board's instance: the checks, the
+// filter and the measurements of the DAC pins, the UART on rx and tx, and the command lines that
+// both boards take. Declared before it: CLK_HZ and PINS (1 or 2), and the nets clk, rx, tx, dac
+// and dac_cos (0 on a board with one DAC).
+// The filter: a third-order CIC, R = 128, to 93.75 kHz; the frequency and amplitude measured from
+// the zero crossings. +wave=FILE writes the filtered output: time in ms, then each pin's level,
+// -1..1 full scale, and a line "# measure PHASE_INC" where each measurement starts.
     localparam real HALF_NS = 0.5e9 / CLK_HZ;
     localparam real BIT_NS = 1.0e9 / 115200.0;
     localparam integer R = 128;
-
-    reg clk = 1'b0;
-    reg rx = 1'b1;
-    wire tx, dac, led_green;
     initial forever #(HALF_NS) clk = ~clk;
-
-`ifdef ICEBREAKER
-    reg btn_n = 1'b1;
-    wire dac_cos, led_red_n, led_green_n;
-    tone_icebreaker board (
-        .clk(clk),
-        .rx(rx),
-        .tx(tx),
-        .btn_n(btn_n),
-        .dac(dac),
-        .dac_cos(dac_cos),
-        .led_red_n(led_red_n),
-        .led_green_n(led_green_n)
-    );
-    assign led_green = !led_green_n;
-    localparam integer PINS = 2;
-`else
-    wire dac_cos = 1'b0;
-    wire [3:0] red;
-    tone_icestick board (
-        .clk(clk),
-        .rx(rx),
-        .tx(tx),
-        .dac(dac),
-        .led_red1(red[0]),
-        .led_red2(red[1]),
-        .led_red3(red[2]),
-        .led_red4(red[3]),
-        .led_green(led_green)
-    );
-    localparam integer PINS = 1;
-`endif
 
     integer failures = 0;
     task check(input ok, input [8*64-1:0] what);
@@ -212,9 +172,6 @@ module tone_tb;
         end
     end
     // answer(WAS, NS, TEXT): the next line heard on tx after WAS lines, within NS ns, must be TEXT.
-`ifdef ICEBREAKER
-    integer lines_before;
-`endif
     task answer(input integer was, input real ns, input [8*16-1:0] text);
         real deadline;
         begin
@@ -228,39 +185,28 @@ module tone_tb;
         end
     endtask
 
-    initial begin
-        #(2e5);
-        check(led_green, "valid (the green LED) not high 0.2 ms after power-up");
-`ifdef ICEBREAKER
-        check(led_red_n, "the red LED on");
-`else
-        check(red == 4'd0, "a red LED on");
-`endif
-        measure(3.4e6, 32'd157482);
-        send_line(128'({"1b4e82", 8'h0d}));
-        answer(lines, 2e6, 128'({"001B4E82", 8'h0d, 8'h0a}));
-        measure(1e6, 32'h001B4E82);
-        send_line(128'({"00369D03", 8'h0a}));
-        answer(lines, 2e6, 128'({"00369D03", 8'h0d, 8'h0a}));
-        measure(1e6, 32'h00369D03);
-        send_line(128'({"f 440", 8'h0d, 8'h0a}));
-        answer(lines, 2e6, 128'({"?", 8'h0d, 8'h0a}));
-        measure(4e5, 32'h00369D03);
-`ifdef ICEBREAKER
-        // A press, bouncing for 1 ms, then held until the answer: the button's next tone.
-        lines_before = lines;
-        for (i = 0; i < 10; i = i + 1) begin
-            btn_n = !btn_n;
-            #(1e5);
+    // The command lines both boards take: two that set a tone, one that is refused, each answer
+    // checked on tx and each tone measured, after 440 Hz from power-up.
+    task commands;
+        begin
+            measure(3.4e6, 32'd157482);
+            send_line(128'({"1b4e82", 8'h0d}));
+            answer(lines, 2e6, 128'({"001B4E82", 8'h0d, 8'h0a}));
+            measure(1e6, 32'h001B4E82);
+            send_line(128'({"00369D03", 8'h0a}));
+            answer(lines, 2e6, 128'({"00369D03", 8'h0d, 8'h0a}));
+            measure(1e6, 32'h00369D03);
+            send_line(128'({"f 440", 8'h0d, 8'h0a}));
+            answer(lines, 2e6, 128'({"?", 8'h0d, 8'h0a}));
+            measure(4e5, 32'h00369D03);
         end
-        btn_n = 1'b0;
-        answer(lines_before, 5e6, 128'({"00030711", 8'h0d, 8'h0a}));
-        btn_n = 1'b1;
-        measure(3e6, 32'h00030711);
-`endif
-        if (wave != 0) $fclose(wave);
-        if (failures == 0) $display("PASS");
-        else $display("FAIL: %0d checks", failures);
-        $finish;
-    end
-endmodule
+    endtask
+
+    task finish_bench;
+        begin
+            if (wave != 0) $fclose(wave);
+            if (failures == 0) $display("PASS");
+            else $display("FAIL: %0d checks", failures);
+            $finish;
+        end
+    endtask

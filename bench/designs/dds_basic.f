@@ -1,0 +1,2 @@
+-F ../../examples/dds/dds.f
+dds_basic.v

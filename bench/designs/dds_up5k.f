@@ -1,0 +1,3 @@
+-F dds_basic.f
+serial_word.v
+dds_up5k.v

@@ -1,0 +1,2 @@
+-F ../../examples/nco/nco.f
+nco_basic.v

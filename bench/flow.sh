@@ -1,0 +1,159 @@
+# The runs of bench/designs.txt, how Yosys and nextpnr build them, and the data files that hold
+# their figures, in one place: sourced by bench/fmax.sh, boards/build.sh, docs/figures.sh and the
+# tests, so that all build the same netlists and read the same figures. $root is the directory
+# that holds bench/, examples/ and boards/.
+#   runs                    the names of the runs, in the order of designs.txt
+#   run_info RUN            sets top, list, params, synth, family, device, package, pins, clock,
+#                           floor and label from RUN's line (pins: a path, or empty)
+#   list_files LIST...      the files of file lists (examples/files.sh)
+#   synth RUN ROM OUT       Yosys: ROM (a generated sine_rom.v), then the run's files, to the
+#                           netlist OUT.json, its cell counts in OUT.stat and a log in OUT.log
+#   resources STAT          a synthesis's LUTs, flip-flops, block RAMs and DSPs: "luts ffs rams dsps"
+#   place RUN JSON LOG SEED [FLAGS...]   nextpnr for the run's part, pins and clock at that seed;
+#                           prints the last "Max frequency" of the log in MHz, and fails when
+#                           nextpnr fails, takes over 10 minutes, or gives no figure
+#   source_hash RUN ROM     a hash of what the run is built from (below)
+#   datum FILE RUN COLUMN   one figure of a data file of bench/data/, by its header's column name
+#   seed_figures FILE RUN   the run's MHz at each seed, in the file's order
+#   fmax_stats FILE RUN     "min max median" of those
+#   tool_version TOOL       the version TOOL reports;  recorded_version FILE TOOL  the one FILE was
+#                           measured with ("# tool NAME VERSION" lines)
+#   same_tools FILE         whether every tool FILE records runs here at the recorded version; says
+#                           which differ
+manifest=$root/bench/designs.txt
+
+runs() {
+    awk '!/^#/ && NF { print $1 }' "$manifest"
+}
+
+run_info() {
+    line=$(awk -v run="$1" '!/^#/ && $1 == run' "$manifest")
+    [ -n "$line" ] || { echo "no run $1 in bench/designs.txt" >&2 && return 2; }
+    read -r run top list params synth family device package pins clock floor label <<EOF_LINE
+$line
+EOF_LINE
+    [ -n "$label" ] || { echo "bench/designs.txt: the line of $1 has too few fields" >&2 && return 2; }
+    [ "$params" = - ] && params=
+    [ "$synth" = - ] && synth=
+    [ "$pins" = - ] && pins=
+    return 0
+}
+
+list_files() {
+    sh "$root/examples/files.sh" "$@"
+}
+
+synth() {
+    run_info "$1" || return 2
+    files=$(cd "$root" && list_files "$list") || return 1
+    set_params=
+    for p in $(echo "$params" | tr , ' '); do
+        set_params="$set_params -chparam ${p%%=*} ${p#*=}"
+    done
+    [ -n "$set_params" ] && set_params="hierarchy -top $top$set_params;"
+    # shellcheck disable=SC2086 # the file names, one word each
+    yosys -q -l "$3.log" -p "read_verilog $2 $(echo $files); $set_params
+        synth_$family $synth -top $top -json $3.json; tee -q -o $3.stat stat"
+}
+
+cell_count() { # STAT CELL...: how many cells of those types the stat counts
+    stat=$1
+    shift
+    awk -v cells="$*" 'BEGIN { n = split(cells, c, " "); for (i = 1; i <= n; i++) want[c[i]] = 1 }
+        ($1 in want) { total += $2 } END { print total + 0 }' "$stat"
+}
+
+resources() {
+    # shellcheck disable=SC2046 # the flip-flop types, one word each
+    echo "$(cell_count "$1" SB_LUT4) $(cell_count "$1" $(awk '$1 ~ /^SB_DFF/ { print $1 }' "$1"))" \
+        "$(cell_count "$1" SB_RAM40_4K) $(cell_count "$1" SB_MAC16)"
+}
+
+place() {
+    run_info "$1" || return 2
+    json=$2 log=$3 seed=$4
+    shift 4
+    set -- "--$device" --package "$package" "$@"
+    [ -n "$pins" ] && set -- "$@" --pcf "$root/$pins"
+    # nextpnr-ice40 0.4's router can go on for ever on a few arcs it cannot route: 10 minutes is
+    # many times what any of these designs takes.
+    timeout 600 "nextpnr-$family" "$@" --json "$json" --freq "$clock" --seed "$seed" \
+        --timing-allow-fail --log "$log" >/dev/null 2>&1 ||
+        { echo "nextpnr-$family failed or timed out on $json, seed $seed (log: $log)" >&2 && return 1; }
+    mhz=$(grep 'Max frequency' "$log" | tail -n 1 | sed -n 's/.*: *\([0-9.][0-9.]*\) MHz.*/\1/p')
+    [ -n "$mhz" ] || { echo "no Max frequency in $log" >&2 && return 1; }
+    echo "$mhz"
+}
+
+# source_hash RUN ROM: the first 16 hex digits of a SHA-256 over the run's line of designs.txt
+# (all but its label), the ROM file, the run's files in order and its pins. A changed file,
+# wrapper, parameter, part or pin file changes it.
+source_hash() {
+    run_info "$1" || return 2
+    files=$(cd "$root" && list_files "$list") || return 1
+    {
+        echo "$top $params $synth $family $device $package $clock"
+        # shellcheck disable=SC2086 # the file names, one word each
+        cat "$2" $files ${pins:+"$root/$pins"}
+    } | sha256sum | cut -c 1-16
+}
+
+# The data files: "# " lines are comments, of which "# tool NAME VERSION" name the tools; the
+# first other line names the columns; each line after it is a run, its name first.
+datum() {
+    [ -f "$1" ] || { echo "no data file $1" >&2 && return 1; }
+    awk -v run="$2" -v col="$3" -v file="$1" '
+        /^#/ || !NF { next }
+        !header { for (i = 1; i <= NF; i++) at[$i] = i; header = 1; next }
+        $1 == run { found = 1; if (col in at && at[col] <= NF) print $at[col]; else bad = 1; exit }
+        END {
+            if (!(col in at)) { print file ": no column " col > "/dev/stderr"; exit 1 }
+            if (!found) { print file ": no run " run > "/dev/stderr"; exit 1 }
+            if (bad) { print file ": the line of " run " has no " col > "/dev/stderr"; exit 1 }
+        }' "$1"
+}
+
+seed_figures() {
+    [ -f "$1" ] || { echo "no data file $1" >&2 && return 1; }
+    awk -v run="$2" -v file="$1" '
+        /^#/ || !NF { next }
+        !header { for (i = 1; i <= NF; i++) if ($i ~ /^seed[0-9]+$/) seed[++n] = i; header = 1; next }
+        $1 == run { found = 1; for (i = 1; i <= n; i++) printf "%s%s", $seed[i], i < n ? " " : "\n"; exit }
+        END { if (!found || !n) { print file ": no seed figures of " run > "/dev/stderr"; exit 1 } }' "$1"
+}
+
+fmax_stats() {
+    figures=$(seed_figures "$1" "$2") || return 1
+    echo "$figures" | tr ' ' '\n' | sort -n | awk '{ v[++n] = $1 }
+        END { printf "%s %s %s\n", v[1], v[n], n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2 }'
+}
+
+tool_version() {
+    case $1 in
+    yosys) yosys -V 2>/dev/null | awk '{ print $2; exit }' ;;
+    nextpnr-*) "$1" --version 2>&1 | sed -n 's/.*(Version \([^)]*\)).*/\1/p' | head -n 1 ;;
+    verilator) verilator --version 2>/dev/null | awk '{ print $2; exit }' ;;
+    *) echo "tool_version: no way to ask $1" >&2 && return 1 ;;
+    esac
+}
+
+recorded_version() {
+    awk -v tool="$2" '$1 == "#" && $2 == "tool" && $3 == tool { print $4; exit }' "$1"
+}
+
+same_tools() {
+    tools=$(awk '$1 == "#" && $2 == "tool" { print $3 }' "$1")
+    [ -n "$tools" ] || { echo "$1 records no tool versions" >&2 && return 2; }
+    same=0 recorded=
+    for tool in $tools; do
+        want=$(recorded_version "$1" "$tool")
+        have=$(tool_version "$tool")
+        recorded="$recorded${recorded:+, }$tool $want"
+        if [ "$have" != "$want" ]; then
+            echo "$tool ${have:-(none)} differs from the recorded $want: checking floors only"
+            same=1
+        fi
+    done
+    [ $same = 0 ] && echo "$recorded as recorded: checking the exact figures"
+    return $same
+}

@@ -1,1 +1,0 @@
-dds_basic.v

@@ -1,1 +1,0 @@
-nco_basic.v

@@ -1,0 +1,4 @@
+uart_rx.v
+uart_tx.v
+tone_command.v
+tone_serial.v

@@ -1,0 +1,2 @@
+-F ../../bench/designs/nco_basic.f
+nco_basic_tb.v

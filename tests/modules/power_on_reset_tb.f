@@ -1,0 +1,2 @@
+../../boards/common/power_on_reset.v
+power_on_reset_tb.v

@@ -1,0 +1,2 @@
+../../bench/designs/serial_word.v
+serial_word_tb.v

@@ -1,0 +1,2 @@
+../../boards/common/sigma_delta.v
+sigma_delta_tb.v

@@ -1,0 +1,2 @@
+-F ../../bench/designs/sine_rom_reg.f
+sine_rom_reg_tb.v

@@ -1,0 +1,2 @@
+../../boards/common/tone_command.v
+tone_command_tb.v

@@ -1,0 +1,2 @@
+-F ../../boards/common/tone_serial.f
+tone_serial_tb.v

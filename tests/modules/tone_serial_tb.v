@@ -1,0 +1,63 @@
+`timescale 1ns / 1ps
+// tone_serial at CLK_HZ 1 MHz and BAUD 100000 (10 clocks a bit, from its parameters): a line sent
+// on rx at that baud rate sets phase_inc, and its answer comes back on tx at the same rate.
+module tone_serial_tb;
+    localparam real CLK_NS = 1000.0;
+    localparam real BIT_NS = 1.0e9 / 100000.0;
+    reg clk = 1'b0;
+    reg rst = 1'b1;
+    reg rx = 1'b1;
+    wire tx;
+    wire [31:0] phase_inc;
+    tone_serial #(
+        .CLK_HZ(1_000_000),
+        .BAUD  (100_000)
+    ) dut (
+        .clk(clk),
+        .rst(rst),
+        .rx(rx),
+        .tx(tx),
+        .set(1'b0),
+        .set_word(32'd0),
+        .phase_inc(phase_inc)
+    );
+    initial forever #(CLK_NS / 2) clk = ~clk;
+
+    // tx read as a UART at BIT_NS: each byte into heard.
+    reg [8*10-1:0] heard = 0;  // the last 10 bytes
+    reg [7:0] ch;
+    integer i;
+    initial forever begin
+        @(negedge tx);
+        #(BIT_NS * 1.5);
+        for (i = 0; i < 8; i = i + 1) begin
+            ch[i] = tx;
+            #(BIT_NS);
+        end
+        if (tx) heard = {heard[8*9-1:0], ch};
+    end
+    task send_line(input [8*16-1:0] text);
+        integer c, b;
+        for (c = 15; c >= 0; c = c - 1)
+            if (text[8*c+:8] != 8'd0) begin
+                rx = 1'b0;
+                #(BIT_NS);
+                for (b = 0; b < 8; b = b + 1) begin
+                    rx = text[8*c+b];
+                    #(BIT_NS);
+                end
+                rx = 1'b1;
+                #(BIT_NS);
+            end
+    endtask
+
+    initial begin
+        #(3 * CLK_NS) rst = 1'b0;
+        send_line(128'({"2a", 8'h0d}));
+        #(12 * 10 * BIT_NS);
+        $display("heard \"%0s\", phase_inc %h", heard[8*10-1:16], phase_inc);
+        if (heard === {"0000002A", 8'h0d, 8'h0a} && phase_inc === 32'h2A) $display("PASS");
+        else $display("FAIL");
+        $finish;
+    end
+endmodule

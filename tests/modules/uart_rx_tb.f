@@ -1,0 +1,2 @@
+../../boards/common/uart_rx.v
+uart_rx_tb.v

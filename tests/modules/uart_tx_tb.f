@@ -1,0 +1,2 @@
+../../boards/common/uart_tx.v
+uart_tx_tb.v
