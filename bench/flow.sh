@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # The runs of bench/designs.txt, how Yosys and nextpnr build them, and the data files that hold
 # their figures, in one place: sourced by bench/fmax.sh, boards/build.sh, docs/figures.sh and the
 # tests, so that all build the same netlists and read the same figures. $root is the directory
@@ -16,10 +17,12 @@
 #   datum FILE RUN COLUMN   one figure of a data file of bench/data/, by its header's column name
 #   seed_figures FILE RUN   the run's MHz at each seed, in the file's order
 #   fmax_stats FILE RUN     "min max median" of those
-#   tool_version TOOL       the version TOOL reports;  recorded_version FILE TOOL  the one FILE was
-#                           measured with ("# tool NAME VERSION" lines)
+#   tool_version TOOL       the version TOOL reports (fftw3: the library's, from pkg-config);
+#                           tool_lines TOOL...  a data file's "# tool NAME VERSION" lines for them;
+#                           recorded_version FILE TOOL  the one FILE was measured with
 #   same_tools FILE         whether every tool FILE records runs here at the recorded version; says
 #                           which differ
+root=${root:?set root to the directory that holds bench/ before sourcing bench/flow.sh}
 manifest=$root/bench/designs.txt
 
 runs() {
@@ -29,6 +32,7 @@ runs() {
 run_info() {
     line=$(awk -v run="$1" '!/^#/ && $1 == run' "$manifest")
     [ -n "$line" ] || { echo "no run $1 in bench/designs.txt" >&2 && return 2; }
+    # shellcheck disable=SC2034 # the fields are the caller's
     read -r run top list params synth family device package pins clock floor label <<EOF_LINE
 $line
 EOF_LINE
@@ -133,8 +137,16 @@ tool_version() {
     yosys) yosys -V 2>/dev/null | awk '{ print $2; exit }' ;;
     nextpnr-*) "$1" --version 2>&1 | sed -n 's/.*(Version \([^)]*\)).*/\1/p' | head -n 1 ;;
     verilator) verilator --version 2>/dev/null | awk '{ print $2; exit }' ;;
+    fftw3) pkg-config --modversion fftw3 2>/dev/null ;;
+    hyperfine) hyperfine --version 2>/dev/null | awk '{ print $2; exit }' ;;
     *) echo "tool_version: no way to ask $1" >&2 && return 1 ;;
     esac
+}
+
+tool_lines() {
+    for tool in "$@"; do
+        echo "# tool $tool $(tool_version "$tool")"
+    done
 }
 
 recorded_version() {

@@ -9,6 +9,7 @@
 set -eu
 seeds=${1:-1 2 3 4 5}
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=bench/flow.sh
 . "$root/bench/flow.sh"
 data=$root/bench/data/fmax.txt
 jobs=${SINE_ROM_JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -57,15 +58,13 @@ families=$(for run in $runs; do run_info "$run" && echo "$family"; done | sort -
     echo "# Written by bench/fmax.sh: Fmax in MHz at each nextpnr seed, as nextpnr printed it, with the"
     echo "# cells of the netlist and a hash of what it was built from (bench/flow.sh), for each run of"
     echo "# bench/designs.txt; the tools it was measured with:"
-    echo "# tool yosys $(tool_version yosys)"
-    for family in $families; do
-        echo "# tool nextpnr-$family $(tool_version "nextpnr-$family")"
-    done
+    # shellcheck disable=SC2046,SC2086 # the families, one word each
+    tool_lines yosys $(printf 'nextpnr-%s ' $families)
     printf '%-14s %-16s %5s %5s %4s %4s ' run source luts ffs rams dsps
     for seed in $seeds; do printf ' %6s' "seed$seed"; done
     echo
     for run in $runs; do
-        # shellcheck disable=SC2046 # the four counts
+        # shellcheck disable=SC2046,SC2183 # the four counts
         printf '%-14s %-16s %5d %5d %4d %4d ' "$run" "$(source_hash "$run" sine_rom.v)" $(resources "$run.stat")
         for seed in $seeds; do printf ' %6s' "$(cat "$run.$seed.mhz")"; done
         echo
@@ -73,6 +72,7 @@ families=$(for run in $runs; do run_info "$run" && echo "$family"; done | sort -
 } >fmax.txt
 # The range and the median of each run.
 for run in $runs; do
+    # shellcheck disable=SC2046 # the three figures
     set -- $(fmax_stats fmax.txt "$run")
     printf '%-14s %s-%s MHz, median %s\n' "$run" "$1" "$2" "$3"
 done

@@ -7,6 +7,9 @@
 set -eu
 runs=${1:-2000}
 repo=$(cd "$(dirname "$0")/.." && pwd)
+root=$repo
+# shellcheck source=bench/flow.sh
+. "$repo/bench/flow.sh"
 for tool in hyperfine /usr/bin/time; do
     command -v "$tool" >/dev/null 2>&1 || { echo "bench: $tool not found (Debian: hyperfine, time)"; exit 1; }
 done
@@ -41,6 +44,10 @@ awk -F, -v gen_rss="$(rss "$gen")" -v cp_rss="$(rss cp source.v copy.v)" -v limi
         printf "sine_rom_gen / cp:          %.2f\n", median["sine_rom_gen"] / median["cp"]
         printf "sine_rom_gen / write_limit: %.2f\n", median["sine_rom_gen"] / median["write_limit"]
     }' times.csv
-} | tee speed.txt
-[ "$runs" = 2000 ] && cp speed.txt "$repo/bench/data/speed.txt" && echo "wrote bench/data/speed.txt"
-exit 0
+    tool_lines hyperfine
+} >speed.txt
+cat speed.txt
+if [ "$runs" = 2000 ]; then
+    cp speed.txt "$repo/bench/data/speed.txt"
+    echo "wrote bench/data/speed.txt"
+fi

@@ -1,17 +1,28 @@
 #!/bin/sh
-# Measures the examples' latency, SFDR and SINAD on their Verilated models (the tests
-# hdl.verilator.dds and hdl.verilator.nco, which write what they measured) and writes the figures
-# to bench/data/dds.txt and bench/data/nco.txt, which the docs quote and those tests check. Needs
-# what the tests need (Debian packages verilator, libgtest-dev, libfftw3-dev).
+# Measures the examples' latency, SFDR and SINAD on their Verilated models (the programs of the
+# tests hdl.verilator.dds and hdl.verilator.nco, run here to write their figures without comparing
+# them) and writes them, with the tools' versions, to bench/data/dds.txt and bench/data/nco.txt,
+# which the docs quote and those tests check. A sample that differs from the model fails the script
+# before anything is written. Needs what the tests need (Debian packages verilator, libgtest-dev,
+# libfftw3-dev, pkg-config).
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
+root=$repo
+# shellcheck source=bench/flow.sh
+. "$repo/bench/flow.sh"
 cd "$repo"
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
-# The tests fail while the data files differ from what they measure; the figures are written all
-# the same.
-ctest --preset release -R '^hdl\.(generate|verilator\.(build|dds|nco))$' >/dev/null || true
+ctest --preset release -R '^hdl\.(generate|verilator\.build)$' >/dev/null ||
+    { echo "spectra.sh: the Verilated models did not build (ctest -R hdl.verilator.build)" >&2 && exit 1; }
+cd build/tests/hdl/verilated
+tools=$(tool_lines verilator fftw3)
 for name in dds nco; do
-    cp "build/tests/hdl/verilated/$name.txt" bench/data/
+    rm -f "$name.txt"
+    SINE_ROM_DATA="$repo/bench/data" SINE_ROM_TOOLS="$tools" SINE_ROM_EXACT=0 "./${name}_test" >"$name.log" 2>&1 ||
+        { cat "$name.log" && echo "spectra.sh: ${name}_test failed; nothing written" >&2 && exit 1; }
+done
+for name in dds nco; do
+    cp "$name.txt" "$repo/bench/data/"
     echo "wrote bench/data/$name.txt"
 done

@@ -9,6 +9,7 @@
 # Prints the cells and nextpnr's Fmax, and fails when the clock is not met.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=bench/flow.sh
 . "$root/bench/flow.sh"
 board=${1:?usage: build.sh icestick|icebreaker [DIR]}
 run_info "$board"
@@ -18,7 +19,7 @@ gen=$(command -v "$gen") || { echo "build.sh: no generator: build it (make) or s
 case $gen in /*) ;; *) gen=$PWD/$gen ;; esac
 mkdir -p "$dir"
 cd "$dir"
-[ -f sine_rom.v ] && [ ! "$gen" -nt sine_rom.v ] || "$gen"
+[ -f sine_rom.v ] && [ -z "$(find "$gen" -newer sine_rom.v)" ] || "$gen"
 name=$top
 synth "$board" sine_rom.v "$name" || { tail -n 20 "$name.log" >&2 && exit 1; }
 mhz=$(place "$board" "$name.json" "$name.pnr.log" 1 --asc "$name.asc")

@@ -12,6 +12,7 @@ set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 data=$repo/bench/data
 root=$repo
+# shellcheck source=bench/flow.sh
 . "$repo/bench/flow.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

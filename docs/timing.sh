@@ -8,8 +8,14 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo"
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
-# The test fails while the committed diagrams are stale; the fresh WaveJSON is written all the same.
+# The test fails while the committed diagrams are stale, and writes the fresh WaveJSON all the same,
+# once its simulation has run: a missing file is a failure of the simulation.
+rm -f build/tests/hdl/rom_timing.json build/tests/hdl/dds_timing.json
 ctest --preset release -R '^hdl\.icarus\.timing$' >/dev/null || true
+for top in rom dds; do
+    [ -s "build/tests/hdl/${top}_timing.json" ] ||
+        { echo "timing.sh: the simulation wrote no ${top}_timing.json (ctest -R hdl.icarus.timing -V)" >&2 && exit 1; }
+done
 wavedrom=$repo/build/wavedrom
 [ -x "$wavedrom/node_modules/.bin/wavedrom-cli" ] ||
     npm install --prefix "$wavedrom" --no-save --no-audit --no-fund wavedrom-cli@3.2.0 >/dev/null

@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Sourced by the test scripts.
 #   need TOOL...           exits with a skip (77) when a tool is missing, or with a failure where
 #                          every test must run (SINE_ROM_REQUIRE_TOOLS set, as in CI)
@@ -76,6 +77,7 @@ check_run() {
     recorded() { datum "$data" "$1" "$2" || echo "(none)"; }
     [ "$5 $6" = "$(recorded "$1" rams) $(recorded "$1" dsps)" ] ||
         fail "$1: $5 block RAMs and $6 DSPs, where bench/data/fmax.txt has $(recorded "$1" rams) and $(recorded "$1" dsps)"
+    # shellcheck disable=SC2154 # floor is run_info's
     awk -v f="$2" -v floor="$floor" 'BEGIN { exit !(f >= floor) }' || fail "$1: $2 MHz, below its floor of $floor MHz"
     if same_tools "$data"; then
         want="$(recorded "$1" seed1) MHz, cells $(recorded "$1" luts) $(recorded "$1" ffs)"

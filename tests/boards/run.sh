@@ -12,8 +12,10 @@
 set -u
 step=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/common.sh
 . "$here/../common.sh"
 root=$repo_dir
+# shellcheck source=bench/flow.sh
 . "$root/bench/flow.sh"
 board=${step#boards.}
 board=${board%.*}

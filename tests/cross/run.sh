@@ -9,12 +9,13 @@
 # Before it runs, the table's object code is checked for the arithmetic that makes the target
 # differ. Exits 0 on pass, 1 on failure, 77 (reported as skipped) when a tool is missing.
 set -u
+# shellcheck source=tests/common.sh
 . "$(dirname "$0")/../common.sh"
 target=${1#cross.}
 case $target in
 aarch64) runner="qemu-aarch64 -L /usr/aarch64-linux-gnu" marker='fmadd' tests=ON ;;
 s390x) runner="qemu-s390x -L /usr/s390x-linux-gnu" marker='madbr|madb' tests=OFF ;;
-i686) runner= marker='fmulp' tests=OFF ;;
+i686) runner='' marker='fmulp' tests=OFF ;;
 *) echo "unknown target: $target" && exit 2 ;;
 esac
 triplet=$target-linux-gnu

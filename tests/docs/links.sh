@@ -3,6 +3,7 @@
 # installed): every linked file exists, and every #section names a heading of that page (as
 # GitHub makes its anchors: lower case, punctuation dropped, spaces to -).
 #   links.sh DIR
+# shellcheck source=tests/common.sh
 . "$(dirname "$0")/../common.sh"
 cd "$1" || exit 2
 anchors() {

@@ -7,6 +7,7 @@
 #                        they were measured on are unchanged (docs/figures.sh --check)
 set -u
 step=$1
+# shellcheck source=tests/common.sh
 . "$(dirname "$0")/../common.sh"
 repo=$repo_dir
 golden=$SINE_ROM_GOLDEN

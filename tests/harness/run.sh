@@ -5,8 +5,12 @@
 #                           a script with no common.sh above it, stops with an error
 #   run.sh harness.fmax     bench/fmax.sh exits non-zero, and writes no figures, when a synthesis
 #                           or a place and route fails or prints no figure
+#   run.sh harness.toolchain   a run's test on a stand-in nextpnr-ice40 of another version, with
+#                           other figures, checks floors only and passes; the same stand-in at the
+#                           recorded version fails it
 set -u
 step=$1
+# shellcheck source=tests/common.sh
 . "$(dirname "$0")/../common.sh"
 scratch
 
@@ -59,6 +63,42 @@ harness.fmax)
     done
     [ "$(cat "$data")" = "$before" ] || fail "bench/data/fmax.txt was changed"
     finish "bench/fmax.sh fails with its tools"
+    ;;
+harness.toolchain)
+    need yosys
+    # A stand-in nextpnr-ice40 first on PATH: it reports $STANDIN_VERSION and writes a log whose
+    # figure is not the recorded one.
+    mkdir "$work/bin" "$work/hdl"
+    cat >"$work/bin/nextpnr-ice40" <<'TOOL'
+#!/bin/sh
+[ "$1" = --version ] && echo "nextpnr-ice40 -- Next Generation Place and Route (Version $STANDIN_VERSION)" && exit 0
+while [ $# -gt 0 ]; do
+    [ "$1" = --log ] && echo "Info: Max frequency for clock 'clk': 999.99 MHz (PASS at 300.00 MHz)" >"$2"
+    shift
+done
+TOOL
+    chmod +x "$work/bin/nextpnr-ice40"
+    root=$repo_dir
+    # shellcheck source=bench/flow.sh
+    . "$repo_dir/bench/flow.sh"
+    recorded=$(recorded_version "$repo_dir/bench/data/fmax.txt" nextpnr-ice40)
+    (cd "$work/hdl" && "$SINE_ROM_GEN") || fail "the generator"
+    for version in 0.7 "$recorded"; do
+        out=$(PATH="$work/bin:$PATH" STANDIN_VERSION=$version SINE_ROM_WORK="$work/hdl" \
+            sh "$tests_dir/hdl/run.sh" hdl.fmax.rom_hx8k 2>&1)
+        status=$?
+        echo "$out" | sed "s/^/  $version: /"
+        if [ "$version" = 0.7 ]; then
+            [ $status -eq 0 ] || fail "the test failed on nextpnr-ice40 0.7 (exit $status)"
+            echo "$out" | grep -q "nextpnr-ice40 0.7 differs from the recorded $recorded: checking floors only" ||
+                fail "the test did not say that it checked floors only"
+        else
+            [ $status -eq 1 ] || fail "the test passed other figures on the recorded version (exit $status)"
+            echo "$out" | grep -q 'the design changed since bench/fmax.sh measured it' ||
+                fail "the test did not name the changed figure"
+        fi
+    done
+    finish "exact figures on the recorded tools, floors on others"
     ;;
 *)
     echo "unknown step: $step"

@@ -4,11 +4,14 @@
 # bench/designs.txt are built by bench/flow.sh, as bench/fmax.sh builds them; the figures that
 # bench/fmax.sh measured are in bench/data/fmax.txt.
 # Exits 0 on pass, 1 on failure, 77 (reported as skipped) when a tool is missing.
+# shellcheck disable=SC2046 # $(list_files ...) gives file names, one word each
 set -u
 step=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/common.sh
 . "$here/../common.sh"
 root=$repo_dir
+# shellcheck source=bench/flow.sh
 . "$root/bench/flow.sh"
 tb=$here/sine_rom_tb.v
 dir=$SINE_ROM_WORK
@@ -36,10 +39,22 @@ ice40_sim() {
     cmp rtl.trace "$2.trace" && echo "$2 and RTL agree at all $(wc -l <"$2.trace") edges"
 }
 
-# verilated TEST: runs one test program of the Verilated model's build (hdl.verilator.build).
+# verilated TEST DATA TOOL... [-- ARGS]: runs one test program of the Verilated model's build
+# (hdl.verilator.build), which writes its figures with the tools' lines in SINE_ROM_TOOLS and
+# compares them with bench/data/DATA only when SINE_ROM_EXACT is 1: when the tools that run are
+# those that DATA records.
 verilated() {
-    [ -x "$dir/verilated/$1" ] || { echo "FAIL: $dir/verilated/$1 was not built (hdl.verilator.build)"; exit 1; }
-    (cd "$dir/verilated" && SINE_ROM_DATA="$root/bench/data" "./$1")
+    program=$1 data=$root/bench/data/$2
+    shift 2
+    tools=
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do tools="$tools $1" && shift; done
+    [ $# -gt 0 ] && shift
+    [ -x "$dir/verilated/$program" ] || { echo "FAIL: $dir/verilated/$program was not built (hdl.verilator.build)"; exit 1; }
+    exact=0
+    [ "$data" = "$root/bench/data/-" ] || ! same_tools "$data" || exact=1
+    # shellcheck disable=SC2086 # the tools, one word each
+    (cd "$dir/verilated" && SINE_ROM_DATA="$root/bench/data" SINE_ROM_TOOLS="$(tool_lines $tools)" \
+        SINE_ROM_EXACT=$exact "./$program" "$@")
 }
 
 cd "$dir" || exit 1
@@ -166,7 +181,7 @@ hdl.fmax.*)
     mhz=$(place "$run" "$run.json" "$run.pnr.log" 1) || exit 1
     grep -E 'ICESTORM_(LC|RAM|DSP): +[0-9]+/' "$run.pnr.log"
     check_run "$run" "$mhz" "$run.stat"
-    finish "$run, $label: seed 1 as measured"
+    finish "$run, $label"
     ;;
 hdl.verilator.build)
     need verilator yosys
@@ -185,20 +200,20 @@ hdl.verilator.build)
     ;;
 hdl.verilator.model)
     need verilator
-    verilated sine_rom_model_test
+    verilated sine_rom_model_test -
     ;;
 hdl.verilator.dds)
     need verilator
-    verilated dds_test
+    verilated dds_test dds.txt verilator fftw3
     ;;
 hdl.verilator.nco)
     need verilator
-    verilated nco_test
+    verilated nco_test nco.txt verilator fftw3
     ;;
 hdl.verilator.sweep)
     need verilator
     # A fixed part of the SFDR sweep measured again, against bench/data/sweep.txt.
-    verilated sweep --check "$root/bench/data/sweep.txt" 40
+    verilated sweep sweep.txt fftw3 -- --check "$root/bench/data/sweep.txt" 40
     ;;
 *)
     echo "unknown step: $step"

@@ -6,8 +6,10 @@
 set -u
 step=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/common.sh
 . "$here/../common.sh"
 root=$repo_dir
+# shellcheck source=bench/flow.sh
 . "$root/bench/flow.sh"
 name=${step#modules.}
 need iverilog vvp

@@ -14,6 +14,7 @@
 set -u
 step=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/common.sh
 . "$here/../common.sh"
 repo=$repo_dir
 build=$SINE_ROM_BUILD

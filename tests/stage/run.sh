@@ -7,6 +7,7 @@
 # must run (CI).
 step=$1
 jobs=${SINE_ROM_JOBS:-1}
+# shellcheck source=tests/common.sh
 . "$(dirname "$0")/../common.sh"
 cd "$repo_dir" || exit 1
 

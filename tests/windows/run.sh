@@ -8,6 +8,7 @@
 set -u
 step=$1
 shift
+# shellcheck source=tests/common.sh
 . "$(dirname "$0")/../common.sh"
 
 case $step in

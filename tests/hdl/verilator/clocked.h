@@ -26,6 +26,12 @@ class ClockedModels : public ::testing::Test {
     unsigned taken = 0;       // phases taken since the last reset
     int mismatches = 0;
 
+    // A design's LATENCY, as models.v gives it on a port of its own.
+    int design_latency(const uint32_t &port) {
+        model.eval();
+        return static_cast<int>(port);
+    }
+
     void TearDown() override {
         model.final();
     }

@@ -15,8 +15,6 @@
 
 namespace {
 
-const int latency = 14;        // dds's LATENCY
-const int dither_latency = 16; // with DITHER = 1
 const int points = 16384;
 
 struct Out {
@@ -33,6 +31,9 @@ struct Out {
 // ce low, everything holds.
 class Dds : public ClockedModels {
   protected:
+    // The designs' own LATENCY, without and with DITHER = 1.
+    const int latency = design_latency(model.dds_latency);
+    const int dither_latency = design_latency(model.dither_latency);
     Out last{};
     int held_edges = 0; // edges with ce low at which the outputs held
 

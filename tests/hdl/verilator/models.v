@@ -2,7 +2,7 @@
 // on the same rising edge (as the next stage of a pipeline does); the DDS example three ways, as
 // it is, a second instance with its own phase_offset, and with DITHER = 1; and the NCO example
 // built both ways. All share clk, rst, ce, phase_inc and phase_offset; each test drives and reads
-// its own part.
+// its own part. The LATENCY of each build is a port, so that the tests read it from the design.
 module models (
     input wire clk,
     input wire [9:0] addr,
@@ -24,8 +24,17 @@ module models (
     output wire [15:0] nco_cosine,
     output wire dsp_valid,
     output wire [15:0] dsp_sine,
-    output wire [15:0] dsp_cosine
+    output wire [15:0] dsp_cosine,
+    output wire [31:0] dds_latency,
+    output wire [31:0] dither_latency,
+    output wire [31:0] nco_latency,
+    output wire [31:0] dsp_latency
 );
+    assign dds_latency = synth.LATENCY;
+    assign dither_latency = dithered.LATENCY;
+    assign nco_latency = osc.LATENCY;
+    assign dsp_latency = osc_dsp.LATENCY;
+
     sine_rom rom (
         .clk (clk),
         .addr(addr),

@@ -17,8 +17,6 @@
 
 namespace {
 
-const int latency = 27;     // nco's LATENCY
-const int dsp_latency = 16; // with DSP = 1
 const int points = 16384;
 const double two_pi = 6.283185307179586476925;
 
@@ -30,6 +28,9 @@ struct Sample {
 // The NCO beside the bit-exact model, as in the DDS test.
 class Nco : public ClockedModels {
   protected:
+    // The design's own LATENCY, with DSP = 0 and with DSP = 1.
+    const int latency = design_latency(model.nco_latency);
+    const int dsp_latency = design_latency(model.dsp_latency);
     double worst_error = 0; // the largest distance from 32767 sin and cos of the true phase
 
     Sample last{0, 0, 0}, last_dsp{0, 0, 0};
