@@ -5,6 +5,8 @@
 #                        page and the docs give
 #   run.sh docs.figures  the figures quoted in the pages are those of bench/data/, and the designs
 #                        they were measured on are unchanged (docs/figures.sh --check)
+#   run.sh docs.readme   the README's commands for the examples run as they stand, on the
+#                        examples of the source tree, and its testbench passes
 set -u
 step=$1
 # shellcheck source=tests/common.sh
@@ -39,6 +41,20 @@ docs.golden)
     ;;
 docs.figures)
     sh "$repo/docs/figures.sh" --check
+    ;;
+docs.readme)
+    need verilator iverilog vvp yosys
+    scratch
+    # The block of "Building them", with ex set to the source tree's examples.
+    sed -n '/^### Building them$/,/^### /p' "$repo/README.md" | sed -n '/^```sh$/,/^```$/p' | sed '1d;$d' |
+        sed "s|^ex=.*|ex=$repo/examples|" >"$work/commands.sh"
+    grep -q dds_tb "$work/commands.sh" || fail "no commands in the README's Building them"
+    cat "$work/commands.sh"
+    (cd "$work" && "$SINE_ROM_GEN" && sh -e commands.sh) >"$work/out.txt" 2>&1 || fail "the commands failed"
+    cat "$work/out.txt"
+    grep -q '^PASS' "$work/out.txt" || fail "the README's testbench did not pass"
+    [ -s "$work/dds.json" ] || fail "no netlist from the README's yosys line"
+    finish "the README's commands for the examples"
     ;;
 *)
     echo "unknown step: $step"

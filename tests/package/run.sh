@@ -6,7 +6,8 @@
 #   run.sh package.deb           the Debian package: contents, links, dependencies, lintian
 #   run.sh package.make          the README's make rule keeps no broken file after a failed run
 #   run.sh package.git           the README's .gitattributes line quiets git diff --check
-#   run.sh package.source        the source tarball builds with make and gives the same file
+#   run.sh package.source        the source tarball builds with make and gives the same file, and
+#                                make install puts the program, its page and its tree in DESTDIR
 #   run.sh package.reproducible  two package builds in two directories are the same bytes
 #   run.sh package.subproject    a parent project keeps its own settings, targets and tests
 # on the release build SINE_ROM_BUILD. Exits 0 on pass, 1 on failure, 77 (reported as skipped) when
@@ -66,7 +67,7 @@ package.cmake)
     cmake --build "$work/user" 2>&1 | grep -q 'Writing rtl/sine_rom.v' &&
         fail "the build after regenerating ran the generator again"
     # The same major version only, and not older than asked for.
-    for version in 0.9 2.0 1.99; do
+    for version in 1.1 3.0 2.1; do
         cmake -S "$here/downstream" -B "$work/v$version" -DCMAKE_PREFIX_PATH="$work/prefix" \
             -DSINE_ROM_GEN_VERSION=$version >/dev/null 2>&1 && fail "find_package accepted $version"
     done
@@ -190,7 +191,26 @@ package.source)
     tar -xzf "$tarball" -C "$work" && (cd "$work/$name" && make JOBS=$jobs) >"$work/make.log" 2>&1 ||
         { tail -n 20 "$work/make.log"; fail "make in the unpacked sources"; }
     cmp "$ref" "$work/$name/sine_rom.v" || fail "make in the unpacked sources wrote another file"
-    finish "$name.tar.gz"
+    # `make install` with PREFIX and DESTDIR, as GNU makefiles take them.
+    (cd "$work/$name" && make install PREFIX=/usr DESTDIR="$work/stage" JOBS=$jobs) >"$work/install.log" 2>&1 ||
+        { tail -n 20 "$work/install.log"; fail "make install"; }
+    doc=$work/stage/usr/share/doc/sine-rom-gen
+    for path in usr/bin/sine_rom_gen usr/share/man/man1/sine_rom_gen.1.gz usr/share/doc/sine-rom-gen/LICENSE \
+        usr/share/doc/sine-rom-gen/bench/designs.txt; do
+        [ -f "$work/stage/$path" ] || fail "make install: no /$path under DESTDIR"
+    done
+    mkdir "$work/run" && (cd "$work/run" && "$work/stage/usr/bin/sine_rom_gen") && cmp "$ref" "$work/run/sine_rom.v" ||
+        fail "the installed program writes another file"
+    # The installed bench/fmax.sh finds all it reads and goes as far as its tools: here a Yosys
+    # that fails, which it must report as a failure.
+    mkdir "$work/bin" && printf '#!/bin/sh\nexit 1\n' >"$work/bin/yosys" && chmod +x "$work/bin/yosys"
+    out=$(PATH="$work/bin:$PATH" SINE_ROM_GEN="$work/stage/usr/bin/sine_rom_gen" sh "$doc/bench/fmax.sh" 1 2>&1)
+    status=$?
+    echo "installed bench/fmax.sh with a failing yosys: exit $status, $(echo "$out" | tail -n 1)"
+    [ $status -ne 0 ] && echo "$out" | grep -q 'a synthesis failed' ||
+        fail "the installed bench/fmax.sh did not run to its synthesis and fail there"
+    echo "$out" | grep -E 'not found|No such file' && fail "the installed bench/fmax.sh misses a file"
+    finish "$name.tar.gz, built and installed with make"
     ;;
 package.reproducible)
     need cpack tar dpkg-deb dpkg-shlibdeps
