@@ -173,6 +173,38 @@ hdl.bitstream.*)
         icebox_vlog -c -p "$pcf" -n sine_rom "$name.unpacked.asc" >"$name.bitstream.v" || exit 1
     ice40_sim "$name.bitstream.v" "$name.bitstream"
     ;;
+hdl.parameters)
+    need iverilog verilator yosys
+    # A parameter out of range stops Icarus, Verilator and Yosys, each naming the check; the
+    # values in range elaborate in all three.
+    while read -r top param value list check; do
+        files=$(list_files "$root/$list")
+        for tool in icarus verilator yosys; do
+            case $tool in
+            icarus) iverilog -g2012 -P"$top.$param=$value" -s "$top" -o params.vvp "$rom" $files ;;
+            verilator) verilator --lint-only --top-module "$top" -G"$param=$value" "$rom" $files ;;
+            yosys) yosys -q -p "read_verilog $rom $(echo $files); hierarchy -check -top $top -chparam $param $value" ;;
+            esac >params.log 2>&1
+            status=$?
+            if [ "$check" = - ]; then
+                [ $status -eq 0 ] || { cat params.log; fail "$tool: $top with $param = $value does not elaborate"; }
+            else
+                [ $status -ne 0 ] && grep -q "$check" params.log ||
+                    { cat params.log; fail "$tool: $top with $param = $value did not stop on $check"; }
+            fi
+        done
+        echo "$top, $param = $value: ${check#-}"
+    done <<EOF_PARAMS
+dds_phase W 5 examples/dds/dds.f dds_phase_W_must_divide_32
+dds_phase W 0 examples/dds/dds.f dds_phase_W_must_divide_32
+dds_phase W 4 examples/dds/dds.f -
+dds DITHER 2 examples/dds/dds.f dds_DITHER_must_be_0_or_1
+dds DITHER 1 examples/dds/dds.f -
+nco DSP 2 examples/nco/nco.f nco_DSP_must_be_0_or_1
+nco DSP 0 examples/nco/nco.f -
+EOF_PARAMS
+    finish "parameters out of range stop all three tools"
+    ;;
 hdl.fmax.*)
     # A run of bench/designs.txt, synthesized and placed at seed 1 as bench/fmax.sh does it, against
     # the figures it recorded.
