@@ -60,7 +60,7 @@ latency() { # dds or nco, and optionally the build: dither (dds), dsp (nco)
 run_latency() { # RUN: the latency of the example the run builds, if it builds one
     run_info "$1" 2>>"$errors" || return 0
     case $top in
-    dds*) latency dds ;;
+    dds*) case ,$params, in *,DITHER=1,*) latency dds dither ;; *) latency dds ;; esac ;;
     nco*) case ,$params, in *,DSP=1,*) latency nco dsp ;; *) latency nco ;; esac ;;
     esac
 }
