@@ -21,37 +21,38 @@ cd "$work"
 "$gen"
 
 # At most $jobs jobs in the background, the oldest waited for first; one that fails fails the
-# script.
-pids=
-wait_one() { # WHAT: waits for the oldest job
-    set -- "$1" $pids
-    wait "$2" || { echo "fmax.sh: $1 failed (logs kept in $work)" >&2 && trap - EXIT && exit 1; }
-    shift 2
-    pids=$*
-}
-start() { # WHAT COMMAND...: runs the command in the background, its output to WHAT's file
-    what=$1
+# script, named by its output file. Each job is PID:FILE in $jobs_running.
+jobs_running=
+wait_one() {
+    # shellcheck disable=SC2086 # PID:FILE words
+    set -- $jobs_running
+    wait "${1%%:*}" || { echo "fmax.sh: ${1#*:} failed (logs kept in $work)" >&2 && trap - EXIT && exit 1; }
     shift
-    # shellcheck disable=SC2086 # a list of numbers
-    [ "$(echo $pids | wc -w)" -lt "$jobs" ] || wait_one "a job before $what"
-    "$@" >"$what" 2>"$what.err" &
-    pids="$pids $!"
+    jobs_running=$*
+}
+start() { # FILE COMMAND...: runs the command in the background, its output to FILE
+    file=$1
+    shift
+    # shellcheck disable=SC2086 # PID:FILE words
+    [ "$(echo $jobs_running | wc -w)" -lt "$jobs" ] || wait_one
+    "$@" >"$file" 2>"$file.err" &
+    jobs_running="$jobs_running $!:$file"
 }
 wait_all() {
-    while [ -n "${pids## }" ]; do wait_one "$1"; done
+    while [ -n "${jobs_running## }" ]; do wait_one; done
 }
 
 runs=$(runs)
 for run in $runs; do
     start "$run.synth" synth "$run" sine_rom.v "$run"
 done
-wait_all "a synthesis"
+wait_all
 for run in $runs; do
     for seed in $seeds; do
         start "$run.$seed.mhz" place "$run" "$run.json" "$run.$seed.log" "$seed"
     done
 done
-wait_all "a place and route"
+wait_all
 
 families=$(for run in $runs; do run_info "$run" && echo "$family"; done | sort -u)
 {

@@ -1,4 +1,4 @@
--F ../../examples/nco/nco.f
+-F ../../bench/designs/nco_basic.f
 -F ../common/tone_serial.f
 ../common/power_on_reset.v
 ../common/sigma_delta.v

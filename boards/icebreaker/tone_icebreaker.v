@@ -45,16 +45,15 @@ module tone_icebreaker (
     );
 
     // The products in fabric (DSP = 0): the bitstream's DSP tiles cannot be read back into a
-    // netlist to simulate, and at 12 MHz the fabric build has room to spare. A new sample at every
-    // edge: the DACs' streams have no images of a lower sample rate to filter.
+    // netlist to simulate, and at 12 MHz the fabric build has room to spare. nco_basic: ce high, a
+    // new sample at every edge (the DACs' streams have no images of a lower sample rate to
+    // filter), and no offset.
     wire valid;
     wire [15:0] sine, cosine;
-    nco osc (
+    nco_basic osc (
         .clk(clk),
         .rst(rst),
-        .ce(1'b1),
         .phase_inc(phase_inc),
-        .phase_offset(32'd0),
         .valid(valid),
         .sine(sine),
         .cosine(cosine)

@@ -37,15 +37,14 @@ module tone_icestick (
         .phase_inc(phase_inc)
     );
 
-    // A new sample at every edge: the DAC's stream has no images of a lower sample rate to filter.
+    // dds with ce high, a new sample at every edge (the DAC's stream has no images of a lower
+    // sample rate to filter), and no offset.
     wire valid;
     wire [15:0] sample;
-    dds synth (
+    dds_basic synth (
         .clk(clk),
         .rst(rst),
-        .ce(1'b1),
         .phase_inc(phase_inc),
-        .phase_offset(32'd0),
         .valid(valid),
         .sample(sample)
     );

@@ -54,7 +54,7 @@ harness.fmax)
         "nextpnr-ice40 exits 1") tool nextpnr-ice40 'exit 1' ;;
         "yosys exits 1") tool yosys 'exit 1' ;;
         esac
-        out=$(PATH="$work/bin:$PATH" sh "$repo_dir/bench/fmax.sh" "1 2" 2>&1)
+        out=$(PATH="$work/bin:$PATH" TMPDIR="$work" sh "$repo_dir/bench/fmax.sh" "1 2" 2>&1)
         status=$?
         echo "$case: exit $status, $(echo "$out" | grep -c 'MHz') lines of figures"
         echo "$out" | tail -n 2

@@ -128,7 +128,7 @@ hdl.verilator.lint)
         esac
     done
     for list in "$root"/tests/modules/*_tb.f; do
-        lint --timing --timescale 1ns/1ps --top-module "$(basename "$list" .f)" $mac "$rom" \
+        lint --timing --timescale 1ns/1ps --top-module "$(basename "$list" .f)" -I"$root/tests/modules" $mac "$rom" \
             $(list_files "$list")
     done
     cat lint.log

@@ -25,7 +25,7 @@ case $files in *nco_mac.v*)
     ;;
 esac
 # shellcheck disable=SC2086 # the file names, one word each
-iverilog -g2012 -Wall -Wno-timescale -DNO_ICE40_DEFAULT_ASSIGNMENTS -s "${name}_tb" -o "$name.vvp" \
+iverilog -g2012 -Wall -Wno-timescale -DNO_ICE40_DEFAULT_ASSIGNMENTS -I"$here" -s "${name}_tb" -o "$name.vvp" \
     sine_rom.v $models $files || { echo "FAIL: ${name}_tb does not compile"; exit 1; }
 vvp -n "$name.vvp" >"$name.log" 2>&1
 status=$?

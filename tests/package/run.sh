@@ -204,10 +204,10 @@ package.source)
     # The installed bench/fmax.sh finds all it reads and goes as far as its tools: here a Yosys
     # that fails, which it must report as a failure.
     mkdir "$work/bin" && printf '#!/bin/sh\nexit 1\n' >"$work/bin/yosys" && chmod +x "$work/bin/yosys"
-    out=$(PATH="$work/bin:$PATH" SINE_ROM_GEN="$work/stage/usr/bin/sine_rom_gen" sh "$doc/bench/fmax.sh" 1 2>&1)
+    out=$(PATH="$work/bin:$PATH" TMPDIR="$work" SINE_ROM_GEN="$work/stage/usr/bin/sine_rom_gen" sh "$doc/bench/fmax.sh" 1 2>&1)
     status=$?
     echo "installed bench/fmax.sh with a failing yosys: exit $status, $(echo "$out" | tail -n 1)"
-    [ $status -ne 0 ] && echo "$out" | grep -q 'a synthesis failed' ||
+    [ $status -ne 0 ] && echo "$out" | grep -q '\.synth failed' ||
         fail "the installed bench/fmax.sh did not run to its synthesis and fail there"
     echo "$out" | grep -E 'not found|No such file' && fail "the installed bench/fmax.sh misses a file"
     finish "$name.tar.gz, built and installed with make"
