@@ -85,11 +85,13 @@ block() {
     shift
     case $name in
     examples)
+        # The runs of dds and nco on the HX8K and on the UP5K, as the page names them.
+        [ $# -eq 4 ] || missing "the examples block names 4 runs, not $#"
         echo "| Example | Latency | SFDR over the sweep: minimum, median | Fmax, HX8K-CT256 | Fmax, UP5K-SG48 |"
         echo "|---------|---------|--------------------------------------|------------------|-----------------|"
-        echo "| [\`dds\`](docs/dds.md) | $(latency dds) edges | $(sweep dds 4) dBc, $(sweep dds 10) dBc | $(range dds_hx8k) | $(range dds_up5k) |"
+        echo "| [\`dds\`](docs/dds.md) | $(latency dds) edges | $(sweep dds 4) dBc, $(sweep dds 10) dBc | $(range "$1") | $(range "$2") |"
         echo "| [\`dds\`](docs/dds.md#dither), \`DITHER = 1\` | $(latency dds dither) edges | $(sweep dither 4) dBc, $(sweep dither 10) dBc | | |"
-        echo "| [\`nco\`](docs/nco.md) | $(latency nco) edges ($(latency nco dsp) with \`DSP = 1\`) | $(sweep nco 4) dBc, $(sweep nco 10) dBc | $(range nco_hx8k) | $(range nco_up5k), \`DSP = 1\` |"
+        echo "| [\`nco\`](docs/nco.md) | $(latency nco) edges ($(latency nco dsp) with \`DSP = 1\`) | $(sweep nco 4) dBc, $(sweep nco 10) dBc | $(range "$3") | $(range "$4"), \`DSP = 1\` |"
         ;;
     sweep)
         echo "| Design | SFDR: minimum | at phase_inc | 1st percentile | median | SINAD: minimum | median |"

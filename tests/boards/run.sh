@@ -5,6 +5,9 @@
 #              it from the installed tree, with the generator of this build: sine_rom.v must be
 #              the golden file, and the bitstream's figures those of bench/data/fmax.txt
 #              (check_run: its floor in bench/designs.txt is twice its clock)
+#   generator  (boards.generator) boards/build.sh in a fresh copy of the tree with no generator on
+#              PATH and none named: it takes the tree's build/sine_rom_gen, and writes sine_rom.v
+#              again when the generator is newer than the file, and only then
 #   bitstream  the .bin read back with iceunpack and icebox_vlog, Verilated under the board's
 #              testbench BOARD_tb.v with Yosys's cell models; it must end in PASS. The filtered output goes to BOARD.wave,
 #              which docs/boards.sh draws.
@@ -19,6 +22,33 @@ root=$repo_dir
 . "$root/bench/flow.sh"
 board=${step#boards.}
 board=${board%.*}
+if [ "$step" = boards.generator ]; then
+    scratch
+    # A tree as a fresh clone has it after make, and a Yosys that stops the build after the file.
+    mkdir -p "$work/tree/build" "$work/bin" && cp -R "$root/examples" "$root/boards" "$root/bench" "$work/tree/" &&
+        cp "$SINE_ROM_GEN" "$work/tree/build/sine_rom_gen" || exit 1
+    printf '#!/bin/sh\nexit 1\n' >"$work/bin/yosys" && chmod +x "$work/bin/yosys"
+    build() {
+        (unset SINE_ROM_GEN && PATH="$work/bin:/usr/bin:/bin" sh "$work/tree/boards/build.sh" icestick "$work/out") \
+            >"$work/build.log" 2>&1
+        grep -q 'not found' "$work/build.log" && { cat "$work/build.log"; fail "build.sh did not find the generator"; }
+    }
+    command -v sine_rom_gen >/dev/null 2>&1 && [ "$(command -v sine_rom_gen)" != /usr/bin/sine_rom_gen ] &&
+        echo "note: a sine_rom_gen on PATH that the test leaves out: $(command -v sine_rom_gen)"
+    build
+    cmp "$work/out/sine_rom.v" "$SINE_ROM_GOLDEN" && echo "the tree's build/sine_rom_gen wrote sine_rom.v" ||
+        fail "build.sh did not write sine_rom.v with the tree's build/sine_rom_gen"
+    # A stale file, newer than the generator, is kept; older than it, it is written again.
+    echo stale >"$work/out/sine_rom.v"
+    build
+    [ "$(cat "$work/out/sine_rom.v")" = stale ] && echo "a sine_rom.v newer than the generator is kept" ||
+        fail "build.sh wrote sine_rom.v again though it was newer than the generator"
+    touch -d @1000000000 "$work/out/sine_rom.v"
+    build
+    cmp "$work/out/sine_rom.v" "$SINE_ROM_GOLDEN" && echo "one older than the generator is written again" ||
+        fail "build.sh kept a sine_rom.v older than the generator"
+    finish "boards/build.sh finds the tree's generator and writes the file again when it is newer"
+fi
 run_info "$board" || exit 2
 name=$top
 dir=$SINE_ROM_WORK/$board
