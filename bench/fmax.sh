@@ -1,17 +1,20 @@
 #!/bin/sh
-# Fmax of every run of bench/designs.txt over nextpnr seeds 1-5: synthesizes each run with Yosys
-# as bench/flow.sh builds it, places and routes it once a seed, prints the range and median of the
-# last "Max frequency" of each log, and writes every figure with the netlist's cells, a hash of
-# its sources and the tools' versions to bench/data/fmax.txt, which the docs quote and the tests
-# check. Runs at most SINE_ROM_JOBS tools at once (default: the processors). Needs yosys, the
-# family's nextpnr and the generator (SINE_ROM_GEN, the build's, or sine_rom_gen on PATH).
-#   bench/fmax.sh [SEEDS]   (default "1 2 3 4 5"; other seeds print only)
+# Fmax of every run of bench/designs.txt over nextpnr seeds 1-5, on each toolchain found (Debian's
+# Yosys and nextpnr on PATH; the current one, the WebAssembly builds that make deps puts in
+# build/venv): synthesizes each run with Yosys as bench/flow.sh builds it, places and routes it
+# once a seed, prints the range and median of the last "Max frequency" of each log, and writes
+# every figure with the netlist's cells, a hash of its sources and the tools' versions to the
+# toolchain's data file (bench/data/fmax.txt, fmax-current.txt), which the docs quote and the
+# tests check. Runs at most SINE_ROM_JOBS tools at once (default: the processors). Needs the
+# generator (SINE_ROM_GEN, the build's, or sine_rom_gen on PATH).
+#   bench/fmax.sh [SEEDS [TOOLCHAIN...]]   (default "1 2 3 4 5", every toolchain found; other
+#                                          seeds print only)
 set -eu
 seeds=${1:-1 2 3 4 5}
+[ $# -gt 0 ] && shift
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=bench/flow.sh
 . "$root/bench/flow.sh"
-data=$root/bench/data/fmax.txt
 jobs=${SINE_ROM_JOBS:-$(nproc 2>/dev/null || echo 2)}
 gen=${SINE_ROM_GEN:-$root/build/sine_rom_gen}
 [ -x "$gen" ] || gen=sine_rom_gen
@@ -43,41 +46,60 @@ wait_all() {
 }
 
 runs=$(runs)
-for run in $runs; do
-    start "$run.synth" synth "$run" sine_rom.v "$run"
-done
-wait_all
-for run in $runs; do
-    for seed in $seeds; do
-        start "$run.$seed.mhz" place "$run" "$run.json" "$run.$seed.log" "$seed"
-    done
-done
-wait_all
-
 families=$(for run in $runs; do run_info "$run" && echo "$family"; done | sort -u)
-{
-    echo "# Written by bench/fmax.sh: Fmax in MHz at each nextpnr seed, as nextpnr printed it, with the"
-    echo "# cells of the netlist and a hash of what it was built from (bench/flow.sh), for each run of"
-    echo "# bench/designs.txt; the tools it was measured with:"
-    # shellcheck disable=SC2046,SC2086 # the families, one word each
-    tool_lines yosys $(printf 'nextpnr-%s ' $families)
-    printf '%-14s %-16s %5s %5s %4s %4s ' run source luts ffs rams dsps
-    for seed in $seeds; do printf ' %6s' "seed$seed"; done
-    echo
-    for run in $runs; do
-        # shellcheck disable=SC2046,SC2183 # the four counts
-        printf '%-14s %-16s %5d %5d %4d %4d ' "$run" "$(source_hash "$run" sine_rom.v)" $(resources "$run.stat")
-        for seed in $seeds; do printf ' %6s' "$(cat "$run.$seed.mhz")"; done
-        echo
+# The toolchains asked for, or those whose every tool is here.
+toolchains=$*
+if [ -z "$toolchains" ]; then
+    for t in debian current; do
+        use_toolchain $t
+        # shellcheck disable=SC2086 # the families, one word each
+        for tool in $(toolchain_tools $families); do
+            command -v "$(tool_command "$tool")" >/dev/null 2>&1 || continue 2
+        done
+        toolchains="$toolchains $t"
     done
-} >fmax.txt
-# The range and the median of each run.
-for run in $runs; do
-    # shellcheck disable=SC2046 # the three figures
-    set -- $(fmax_stats fmax.txt "$run")
-    printf '%-14s %s-%s MHz, median %s\n' "$run" "$1" "$2" "$3"
-done
-if [ "$seeds" = "1 2 3 4 5" ]; then
-    cp fmax.txt "$data"
-    echo "wrote $data"
 fi
+[ -n "$toolchains" ] || { echo "fmax.sh: no toolchain found (yosys and nextpnr, or make deps)" >&2 && exit 1; }
+
+for t in $toolchains; do
+    use_toolchain "$t"
+    echo "toolchain $t:"
+    mkdir "$t"
+    for run in $runs; do
+        start "$t/$run.synth" synth "$run" sine_rom.v "$t/$run"
+    done
+    wait_all
+    for run in $runs; do
+        for seed in $seeds; do
+            start "$t/$run.$seed.mhz" place "$run" "$t/$run.json" "$t/$run.$seed.log" "$seed"
+        done
+    done
+    wait_all
+
+    {
+        echo "# Written by bench/fmax.sh: Fmax in MHz at each nextpnr seed, as nextpnr printed it, with the"
+        echo "# cells of the netlist and a hash of what it was built from (bench/flow.sh), for each run of"
+        echo "# bench/designs.txt; the tools it was measured with:"
+        # shellcheck disable=SC2046,SC2086 # the families, one word each
+        tool_lines $(toolchain_tools $families)
+        printf '%-14s %-16s %5s %5s %4s %4s ' run source luts ffs rams dsps
+        for seed in $seeds; do printf ' %6s' "seed$seed"; done
+        echo
+        for run in $runs; do
+            # shellcheck disable=SC2046,SC2183 # the four counts
+            printf '%-14s %-16s %5d %5d %4d %4d ' "$run" "$(source_hash "$run" sine_rom.v)" $(resources "$t/$run.stat")
+            for seed in $seeds; do printf ' %6s' "$(cat "$t/$run.$seed.mhz")"; done
+            echo
+        done
+    } >"$t/fmax.txt"
+    # The range and the median of each run.
+    for run in $runs; do
+        # shellcheck disable=SC2046 # the three figures
+        set -- $(fmax_stats "$t/fmax.txt" "$run")
+        printf '  %-14s %s-%s MHz, median %s\n' "$run" "$1" "$2" "$3"
+    done
+    if [ "$seeds" = "1 2 3 4 5" ]; then
+        cp "$t/fmax.txt" "$fmax_data"
+        echo "wrote $fmax_data"
+    fi
+done

@@ -25,11 +25,12 @@ missing() {
     echo 0 # a stand-in, so that the rest renders; no page is written
 }
 
+fmax_file=$data/fmax.txt # the toolchain's data file that the blocks quote
 fmax() { # RUN COLUMN: a column of the run's line of fmax.txt (luts, ffs, rams, dsps, seed1...)
-    datum "$data/fmax.txt" "$1" "$2" 2>>"$errors" || missing "bench/data/fmax.txt: no $2 of $1"
+    datum "$fmax_file" "$1" "$2" 2>>"$errors" || missing "${fmax_file#"$repo"/}: no $2 of $1"
 }
 stat() { # RUN FIELD: 1 min, 2 max, 3 median of its seeds, one decimal
-    line=$(fmax_stats "$data/fmax.txt" "$1" 2>>"$errors") || { missing "bench/data/fmax.txt: no seeds of $1"; return; }
+    line=$(fmax_stats "$fmax_file" "$1" 2>>"$errors") || { missing "${fmax_file#"$repo"/}: no seeds of $1"; return; }
     echo "$line" | awk -v f="$2" '{ printf "%.1f", $f }'
 }
 range() { # RUN: "191.5-236.9 MHz", or "75.6 MHz at every seed"
@@ -37,7 +38,7 @@ range() { # RUN: "191.5-236.9 MHz", or "75.6 MHz at every seed"
     if [ "$lo" = "$hi" ]; then echo "$lo MHz at every seed"; else echo "$lo-$hi MHz"; fi
 }
 seeds() { # RUN: the figures in seed order, comma-separated, one decimal
-    line=$(seed_figures "$data/fmax.txt" "$1" 2>>"$errors") || { missing "bench/data/fmax.txt: no seeds of $1"; return; }
+    line=$(seed_figures "$fmax_file" "$1" 2>>"$errors") || { missing "${fmax_file#"$repo"/}: no seeds of $1"; return; }
     echo "$line" | awk '{ for (i = 1; i <= NF; i++) printf "%.1f%s", $i, i < NF ? ", " : "" }'
 }
 part_name() { # RUN: its part as the docs write it, HX8K-CT256
@@ -83,6 +84,7 @@ kind() { # phase_inc: what kind of tone it is
 block() {
     name=$1
     shift
+    fmax_file=$data/fmax.txt
     case $name in
     examples)
         # The runs of dds and nco on the HX8K and on the UP5K, as the page names them.
@@ -165,7 +167,8 @@ block() {
         done
         ;;
     runs)
-        # Every run of bench/designs.txt.
+        # Every run of bench/designs.txt, on Debian's toolchain or the one named (current).
+        [ $# -eq 0 ] || { use_toolchain "$1" 2>>"$errors" && fmax_file=$fmax_data; } || missing "no toolchain $1"
         echo "| Run | Design | Latency | Part | Clock | LUTs | FFs | RAMs | DSPs | Fmax, seeds 1-5 | Median | Floor |"
         echo "|-----|--------|---------|------|-------|------|-----|------|------|-----------------|--------|-------|"
         for r in $(runs); do
@@ -185,8 +188,10 @@ block() {
         done
         ;;
     tools)
-        tools=$(awk '$1 == "#" && $2 == "tool" { printf "%s%s %s", n++ ? ", " : "", $3, $4 }' "$data/fmax.txt" 2>>"$errors")
-        [ -n "$tools" ] && echo "Measured with $tools." || missing "bench/data/fmax.txt: no tool lines"
+        # The tools of Debian's toolchain's data, or of the one named (current).
+        [ $# -eq 0 ] || { use_toolchain "$1" 2>>"$errors" && fmax_file=$fmax_data; } || missing "no toolchain $1"
+        tools=$(awk '$1 == "#" && $2 == "tool" { printf "%s%s %s", n++ ? ", " : "", $3, $4 }' "$fmax_file" 2>>"$errors" || true)
+        [ -n "$tools" ] && echo "Measured with $tools." || missing "${fmax_file#"$repo"/}: no tool lines"
         ;;
     benchmark)
         echo '```'
@@ -241,13 +246,15 @@ done
 if [ "${1:-}" = --check ]; then
     # What each run was built from, against what it is built from now.
     rom=$repo/tests/golden/sine_rom.v
-    for r in $(runs); do
-        was=$(datum "$data/fmax.txt" "$r" source) || { status=1 && continue; }
-        now=$(source_hash "$r" "$rom")
-        [ "$now" = "$was" ] || {
-            echo "mismatch: $r changed since bench/fmax.sh measured it (sources $was, now $now)"
-            status=1
-        }
+    for file in "$data/fmax.txt" "$data/fmax-current.txt"; do
+        for r in $(runs); do
+            was=$(datum "$file" "$r" source) || { status=1 && continue; }
+            now=$(source_hash "$r" "$rom")
+            [ "$now" = "$was" ] || {
+                echo "mismatch: ${file#"$repo"/}: $r changed since bench/fmax.sh measured it (sources $was, now $now)"
+                status=1
+            }
+        done
     done
     [ "$status" -eq 0 ] && echo "PASS: the pages quote bench/data/, measured on the designs as they are" ||
         echo "FAIL: run the measuring scripts (bench/) and docs/figures.sh; see docs/verification.md"

@@ -1,7 +1,8 @@
 # shellcheck shell=sh
 # Sourced by the test scripts.
 #   need TOOL...           exits with a skip (77) when a tool is missing, or with a failure where
-#                          every test must run (SINE_ROM_REQUIRE_TOOLS set, as in CI)
+#                          every test must run (SINE_ROM_REQUIRE_TOOLS set, as in CI); a yowasp-
+#                          tool is one of build/venv
 #   need_header HEADER...  the same for C++ headers (fftw3.h, gtest/gtest.h)
 #   missing TOOL PACKAGE [WHAT]   that exit, naming what is skipped; noted in SINE_ROM_SKIP_LOG
 #   scratch        makes $work, a temporary directory removed at exit
@@ -20,19 +21,25 @@ repo_dir=$(dirname "$tests_dir")
 
 missing() {
     what=${3:-${SINE_ROM_TEST:-$(basename "$0")}}
+    case $2 in
+    *==*) from="PyPI package $2, which make deps installs into build/venv" ;;
+    *) from="Debian package $2" ;;
+    esac
     if [ -n "${SINE_ROM_REQUIRE_TOOLS:-}" ]; then
-        echo "FAIL: $what: $1 not found (Debian package $2)"
+        echo "FAIL: $what: $1 not found ($from)"
         exit 1
     fi
-    echo "SKIPPED: $what: $1 not found; install the Debian package $2"
-    [ -n "${SINE_ROM_SKIP_LOG:-}" ] && echo "$what: $1 not found (Debian package $2)" >>"$SINE_ROM_SKIP_LOG"
+    echo "SKIPPED: $what: $1 not found; install the $from"
+    [ -n "${SINE_ROM_SKIP_LOG:-}" ] && echo "$what: $1 not found ($from)" >>"$SINE_ROM_SKIP_LOG"
     exit 77
 }
 
 need() {
     for tool in "$@"; do
-        command -v "$tool" >/dev/null 2>&1 ||
-            missing "$tool" "$(sh "$tests_dir/tools.sh" --package "$tool")"
+        case $tool in
+        yowasp-*) sh "$tests_dir/tools.sh" --has pypi "$tool" ;;
+        *) command -v "$tool" >/dev/null 2>&1 ;;
+        esac || missing "$tool" "$(sh "$tests_dir/tools.sh" --package "$tool")"
     done
 }
 
@@ -64,25 +71,26 @@ finish() {
 }
 
 # check_run RUN MHZ STAT: a run of bench/designs.txt placed at seed 1 (MHZ, and its synthesis's
-# cell counts STAT) against bench/data/fmax.txt. On any toolchain its block RAMs and DSPs must be
+# cell counts STAT) against the toolchain's data file (bench/data/fmax.txt, or fmax-current.txt). On any toolchain its block RAMs and DSPs must be
 # those recorded and its Fmax at least its floor; with the tools recorded there, its seed-1 figure
 # and every cell count must be those recorded too, or the design changed since bench/fmax.sh
 # measured it. Needs bench/flow.sh sourced.
 check_run() {
-    data=$repo_dir/bench/data/fmax.txt
+    # shellcheck disable=SC2154 # fmax_data is use_toolchain's
+    data=$fmax_data
     run_info "$1" || { fail "no run $1 in bench/designs.txt"; return; }
     # shellcheck disable=SC2046 # the four counts
     set -- "$1" "$2" $(resources "$3")
     echo "$1, seed 1: $2 MHz; LUTs, FFs, RAMs, DSPs: $3 $4 $5 $6"
     recorded() { datum "$data" "$1" "$2" || echo "(none)"; }
     [ "$5 $6" = "$(recorded "$1" rams) $(recorded "$1" dsps)" ] ||
-        fail "$1: $5 block RAMs and $6 DSPs, where bench/data/fmax.txt has $(recorded "$1" rams) and $(recorded "$1" dsps)"
+        fail "$1: $5 block RAMs and $6 DSPs, where ${data#"$repo_dir"/} has $(recorded "$1" rams) and $(recorded "$1" dsps)"
     # shellcheck disable=SC2154 # floor is run_info's
     awk -v f="$2" -v floor="$floor" 'BEGIN { exit !(f >= floor) }' || fail "$1: $2 MHz, below its floor of $floor MHz"
     if same_tools "$data"; then
         want="$(recorded "$1" seed1) MHz, cells $(recorded "$1" luts) $(recorded "$1" ffs)"
         [ "$2 MHz, cells $3 $4" = "$want" ] ||
-            fail "$1: bench/data/fmax.txt has $want: the design changed since bench/fmax.sh measured it"
+            fail "$1: ${data#"$repo_dir"/} has $want: the design changed since bench/fmax.sh measured it"
     fi
 }
 

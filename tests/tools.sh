@@ -2,11 +2,16 @@
 # The tools the tests need, from tests/tools.txt beside this script:
 #   tools.sh                  checks them; as root on Debian, installs the missing packages with
 #                             apt-get (its output goes to the log named, $SINE_ROM_APT_LOG or
-#                             build/apt-get.log); otherwise names the packages to install
-#   tools.sh --package NAME   the Debian package that brings the tool or header NAME
-#   tools.sh --packages       every package of the list, for a fresh machine
-#   tools.sh --has KIND NAME  exits 0 when it is here (KIND tool, header or sanitizer, as in the list)
+#                             build/apt-get.log); otherwise names the packages to install. The
+#                             PyPI packages go into the virtual environment build/venv as any user,
+#                             and their WebAssembly is compiled once into build/yowasp-cache.
+#   tools.sh --package NAME   the package that brings the tool or header NAME (for a PyPI one, its
+#                             pinned requirement, NAME==VERSION)
+#   tools.sh --packages       every Debian package of the list, for a fresh machine
+#   tools.sh --has KIND NAME  exits 0 when it is here (KIND as in the list)
 list=$(dirname "$0")/tools.txt
+build=$(cd "$(dirname "$0")/.." && pwd)/build
+venv=${SINE_ROM_VENV:-$build/venv}
 clang_major() {
     clang++ -dumpversion 2>/dev/null | cut -d. -f1 | grep . || echo 14
 }
@@ -14,10 +19,16 @@ clang_major() {
 entries() {
     sed -e 's/#.*//' -e '/^[[:space:]]*$/d' -e "s/CLANG/$(clang_major)/g" "$list"
 }
-# present KIND NAME: whether it is here.
+# present KIND NAME [PACKAGE]: whether it is here.
 present() {
     case $1 in
     tool) command -v "$2" >/dev/null 2>&1 ;;
+    module) python3 -c "import $2" >/dev/null 2>&1 ;;
+    pypi)
+        spec=${3:-$(entries | awk -v name="$2" '$1 == "pypi" && $2 == name { print $3 }')}
+        [ -x "$venv/bin/$2" ] &&
+            [ "$("$venv/bin/python" -m pip show "${spec%%==*}" 2>/dev/null | sed -n 's/^Version: //p')" = "${spec#*==}" ]
+        ;;
     header) echo "#include <$2>" | c++ -E -x c++ - >/dev/null 2>&1 ;;
     sanitizer)
         work=$(mktemp -d)
@@ -36,7 +47,7 @@ case ${1:-} in
     exit 0
     ;;
 --packages)
-    entries | awk '!seen[$3]++ { printf "%s%s", sep, $3; sep = " " } END { print "" }'
+    entries | awk '$1 != "pypi" && !seen[$3]++ { printf "%s%s", sep, $3; sep = " " } END { print "" }'
     exit 0
     ;;
 --has)
@@ -45,8 +56,29 @@ case ${1:-} in
     ;;
 esac
 
+# The PyPI packages first: into build/venv, with no root, and their WebAssembly compiled once.
+pypi=$(entries | while read -r kind name package; do
+    [ "$kind" = pypi ] && ! present pypi "$name" "$package" && echo "$package"
+done | tr '\n' ' ')
+if [ -n "$pypi" ]; then
+    mkdir -p "$build"
+    log=$build/pip.log
+    echo "Installing the PyPI packages the tests need into $venv: $pypi"
+    echo "(pip's output goes to $log)"
+    # shellcheck disable=SC2086 # the requirements, one word each
+    if { [ -x "$venv/bin/python" ] || python3 -m venv "$venv"; } >"$log" 2>&1 &&
+        "$venv/bin/python" -m pip install --disable-pip-version-check $pypi >>"$log" 2>&1; then
+        echo "Installed: $pypi; compiling their WebAssembly into $build/yowasp-cache"
+        entries | awk '$1 == "pypi" { print $2 }' | while read -r name; do
+            YOWASP_CACHE_DIR=$build/yowasp-cache "$venv/bin/$name" --version >>"$log" 2>&1
+        done
+    else
+        echo "pip could not install them (see $log); the tests that need them will be skipped"
+    fi
+fi
+
 missing=$(entries | while read -r kind name package; do
-    present "$kind" "$name" || echo "$package"
+    [ "$kind" = pypi ] || present "$kind" "$name" || echo "$package"
 done | sort -u | tr '\n' ' ')
 missing=${missing% }
 [ -z "$missing" ] && exit 0

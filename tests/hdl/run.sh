@@ -205,12 +205,16 @@ nco DSP 0 examples/nco/nco.f -
 EOF_PARAMS
     finish "parameters out of range stop all three tools"
     ;;
-hdl.fmax.*)
-    # A run of bench/designs.txt, synthesized and placed at seed 1 as bench/fmax.sh does it, against
-    # the figures it recorded.
-    run=${step#hdl.fmax.}
+hdl.fmax.* | hdl.current.*)
+    # A run of bench/designs.txt, synthesized and placed at seed 1 as bench/fmax.sh does it, on
+    # Debian's tools (hdl.fmax.RUN) or the current ones (hdl.current.RUN), against the figures it
+    # recorded for that toolchain.
+    case $step in hdl.current.*) use_toolchain current ;; esac
+    run=${step#hdl.*.}
     run_info "$run" || exit 2
-    need yosys "nextpnr-$family"
+    # shellcheck disable=SC2046 # the tools, one word each
+    need $(toolchain_tools "$family")
+    mkdir -p "$toolchain" && cd "$toolchain" || exit 1
     synth "$run" "$rom" "$run" || { cat "$run.log"; exit 1; }
     mhz=$(place "$run" "$run.json" "$run.pnr.log" 1) || exit 1
     grep -E 'ICESTORM_(LC|RAM|DSP): +[0-9]+/' "$run.pnr.log"
