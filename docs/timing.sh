@@ -1,8 +1,8 @@
 #!/bin/sh
 # Renders the timing diagrams docs/rom_timing.svg and docs/dds_timing.svg with WaveDrom from the
 # simulation that the test hdl.icarus.timing runs, and updates their WaveJSON beside them. Needs
-# what that test needs (Debian package iverilog) and Node.js with npm; wavedrom-cli is installed
-# into build/wavedrom/node_modules.
+# what that test needs (Debian package iverilog) and yowasp-wavedrom, which make deps installs
+# into build/venv.
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo"
@@ -16,11 +16,10 @@ for top in rom dds; do
     [ -s "build/tests/hdl/${top}_timing.json" ] ||
         { echo "timing.sh: the simulation wrote no ${top}_timing.json (ctest -R hdl.icarus.timing -V)" >&2 && exit 1; }
 done
-wavedrom=$repo/build/wavedrom
-[ -x "$wavedrom/node_modules/.bin/wavedrom-cli" ] ||
-    npm install --prefix "$wavedrom" --no-save --no-audit --no-fund wavedrom-cli@3.2.0 >/dev/null
+wavedrom=${SINE_ROM_VENV:-$repo/build/venv}/bin/yowasp-wavedrom
+[ -x "$wavedrom" ] || { echo "timing.sh: no $wavedrom: run make deps" >&2 && exit 1; }
 for top in rom dds; do
     cp "build/tests/hdl/${top}_timing.json" docs/
-    "$wavedrom/node_modules/.bin/wavedrom-cli" -i "docs/${top}_timing.json" -s "docs/${top}_timing.svg"
+    "$wavedrom" "docs/${top}_timing.json" "docs/${top}_timing.svg"
     echo "wrote docs/${top}_timing.json and docs/${top}_timing.svg"
 done

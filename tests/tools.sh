@@ -69,7 +69,7 @@ if [ -n "$pypi" ]; then
     if { [ -x "$venv/bin/python" ] || python3 -m venv "$venv"; } >"$log" 2>&1 &&
         "$venv/bin/python" -m pip install --disable-pip-version-check $pypi >>"$log" 2>&1; then
         echo "Installed: $pypi; compiling their WebAssembly into $build/yowasp-cache"
-        entries | awk '$1 == "pypi" { print $2 }' | while read -r name; do
+        entries | awk '$1 == "pypi" && $2 ~ /^yowasp-(yosys|nextpnr)/ { print $2 }' | while read -r name; do
             YOWASP_CACHE_DIR=$build/yowasp-cache "$venv/bin/$name" --version >>"$log" 2>&1
         done
     else

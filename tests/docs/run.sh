@@ -5,6 +5,7 @@
 #                        page and the docs give
 #   run.sh docs.figures  the figures quoted in the pages are those of bench/data/, and the designs
 #                        they were measured on are unchanged (docs/figures.sh --check)
+#   run.sh docs.timing   the timing diagrams' SVGs are what WaveDrom renders from their WaveJSON
 #   run.sh docs.readme   the README's commands for the examples run as they stand, on the
 #                        examples of the source tree, and its testbench passes
 set -u
@@ -41,6 +42,16 @@ docs.golden)
     ;;
 docs.figures)
     sh "$repo/docs/figures.sh" --check
+    ;;
+docs.timing)
+    need yowasp-wavedrom
+    scratch
+    for top in rom dds; do
+        "${SINE_ROM_VENV:-$repo/build/venv}/bin/yowasp-wavedrom" "$repo/docs/${top}_timing.json" "$work/$top.svg" &&
+            cmp "$repo/docs/${top}_timing.svg" "$work/$top.svg" ||
+            fail "docs/${top}_timing.svg is not WaveDrom's render of its WaveJSON: run docs/timing.sh"
+    done
+    finish "the timing diagrams rendered from their WaveJSON"
     ;;
 docs.readme)
     need verilator iverilog vvp yosys
