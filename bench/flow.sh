@@ -7,7 +7,8 @@
 #                           on PATH (the default, or SINE_ROM_TOOLCHAIN), or current, the pinned
 #                           WebAssembly builds of build/venv (SINE_ROM_VENV); sets fmax_data, the
 #                           data file of that toolchain, and toolchain_tools FAMILY... its tools
-#   runs                    the names of the runs, in the order of designs.txt
+#   runs                    the names of the runs, in the order of designs.txt; toolchain_runs,
+#                           those of the families the toolchain places (Debian's: iCE40 only)
 #   run_info RUN            sets top, list, params, synth, family, device, package, pins, clock,
 #                           floor and label from RUN's line (pins: a path, or empty)
 #   list_files LIST...      the files of file lists (examples/files.sh)
@@ -35,8 +36,8 @@ export YOWASP_CACHE_DIR="${YOWASP_CACHE_DIR:-$root/build/yowasp-cache}"
 use_toolchain() {
     toolchain=$1
     case $1 in
-    debian) tool_prefix='' fmax_data=$root/bench/data/fmax.txt ;;
-    current) tool_prefix=yowasp- fmax_data=$root/bench/data/fmax-current.txt ;;
+    debian) tool_prefix='' fmax_data=$root/bench/data/fmax.txt toolchain_families=ice40 ;;
+    current) tool_prefix=yowasp- fmax_data=$root/bench/data/fmax-current.txt toolchain_families="ice40 ecp5" ;;
     *) echo "unknown toolchain $1 (debian or current)" >&2 && return 2 ;;
     esac
 }
@@ -58,6 +59,10 @@ runs() {
     awk '!/^#/ && NF { print $1 }' "$manifest"
 }
 
+toolchain_runs() {
+    awk -v families=" $toolchain_families " '!/^#/ && NF && index(families, " " $6 " ") { print $1 }' "$manifest"
+}
+
 run_info() {
     line=$(awk -v run="$1" '!/^#/ && $1 == run' "$manifest")
     [ -n "$line" ] || { echo "no run $1 in bench/designs.txt" >&2 && return 2; }
@@ -76,16 +81,23 @@ list_files() {
     sh "$root/examples/files.sh" "$@"
 }
 
+# relative FILE...: the paths from here. The WebAssembly tools see the file system through the
+# working directory, and an absolute path under /tmp not at all (their own /tmp hides it).
+relative() {
+    for file in "$@"; do realpath --relative-to=. "$file"; done
+}
+
 synth() {
     run_info "$1" || return 2
-    files=$(cd "$root" && list_files "$list") || return 1
+    # shellcheck disable=SC2046 # the file names, one word each
+    files=$(relative $(cd "$root" && list_files "$list")) || return 1
     set_params=
     for p in $(echo "$params" | tr , ' '); do
         set_params="$set_params -chparam ${p%%=*} ${p#*=}"
     done
     [ -n "$set_params" ] && set_params="hierarchy -top $top$set_params;"
     # shellcheck disable=SC2086 # the file names, one word each
-    "$(tool_command "${tool_prefix}yosys")" -q -l "$3.log" -p "read_verilog $2 $(echo $files); $set_params
+    "$(tool_command "${tool_prefix}yosys")" -q -l "$3.log" -p "read_verilog $(relative "$2") $(echo $files); $set_params
         synth_$family $synth -top $top -json $3.json; tee -q -o $3.stat stat"
 }
 
@@ -100,18 +112,42 @@ cell_count() {
         END { print total + 0 }' "$stat"
 }
 
+# resources STAT: the LUTs, flip-flops, block RAMs and DSPs of a synthesis for the family of the
+# last run_info (an ECP5 CCU2C, a carry of two bits, counts as two LUTs).
 resources() {
-    # shellcheck disable=SC2046 # the flip-flop types, one word each
-    echo "$(cell_count "$1" SB_LUT4) $(cell_count "$1" $(awk 'NF == 2 { for (i = 1; i <= 2; i++) if ($i ~ /^SB_DFF/) print $i }' "$1" | sort -u))" \
-        "$(cell_count "$1" SB_RAM40_4K) $(cell_count "$1" SB_MAC16)"
+    case ${family:-ice40} in
+    ice40)
+        # shellcheck disable=SC2046 # the flip-flop types, one word each
+        echo "$(cell_count "$1" SB_LUT4) $(cell_count "$1" $(awk 'NF == 2 { for (i = 1; i <= 2; i++) if ($i ~ /^SB_DFF/) print $i }' "$1" | sort -u))" \
+            "$(cell_count "$1" SB_RAM40_4K) $(cell_count "$1" SB_MAC16)"
+        ;;
+    ecp5)
+        echo "$(($(cell_count "$1" LUT4) + 2 * $(cell_count "$1" CCU2C))) $(cell_count "$1" TRELLIS_FF)" \
+            "$(cell_count "$1" DP16KD) $(cell_count "$1" MULT18X18D)"
+        ;;
+    esac
+}
+
+# part_flags: nextpnr's flags for the part of the last run_info. An ECP5 part is written as Lattice
+# names it, device lfe5u-25f and package 6bg381c (speed grade 6, caBGA 381).
+part_flags() {
+    case $family in
+    ice40) echo "--$device --package $package" ;;
+    ecp5)
+        size=${device#lfe5u-}
+        balls=${package#?bg}
+        echo "--${size%f}k --package CABGA${balls%c} --speed ${package%"${package#?}"}"
+        ;;
+    esac
 }
 
 place() {
     run_info "$1" || return 2
     json=$2 log=$3 seed=$4
     shift 4
-    set -- "--$device" --package "$package" "$@"
-    [ -n "$pins" ] && set -- "$@" --pcf "$root/$pins"
+    # shellcheck disable=SC2046 # the flags, one word each
+    set -- $(part_flags) "$@"
+    [ -n "$pins" ] && set -- "$@" --pcf "$(relative "$root/$pins")"
     # nextpnr-ice40 0.4's router can go on for ever on a few arcs it cannot route: 10 minutes is
     # many times what any of these designs takes.
     timeout 600 "$(tool_command "${tool_prefix}nextpnr-$family")" "$@" --json "$json" --freq "$clock" --seed "$seed" \

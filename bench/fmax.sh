@@ -45,13 +45,16 @@ wait_all() {
     while [ -n "${jobs_running## }" ]; do wait_one; done
 }
 
-runs=$(runs)
-families=$(for run in $runs; do run_info "$run" && echo "$family"; done | sort -u)
+# The families of the toolchain's runs.
+families() {
+    for run in $(toolchain_runs); do run_info "$run" && echo "$family"; done | sort -u
+}
 # The toolchains asked for, or those whose every tool is here.
 toolchains=$*
 if [ -z "$toolchains" ]; then
     for t in debian current; do
         use_toolchain $t
+        families=$(families)
         # shellcheck disable=SC2086 # the families, one word each
         for tool in $(toolchain_tools $families); do
             command -v "$(tool_command "$tool")" >/dev/null 2>&1 || continue 2
@@ -63,6 +66,8 @@ fi
 
 for t in $toolchains; do
     use_toolchain "$t"
+    runs=$(toolchain_runs)
+    families=$(families)
     echo "toolchain $t:"
     mkdir "$t"
     for run in $runs; do
@@ -86,6 +91,7 @@ for t in $toolchains; do
         for seed in $seeds; do printf ' %6s' "seed$seed"; done
         echo
         for run in $runs; do
+            run_info "$run"
             # shellcheck disable=SC2046,SC2183 # the four counts
             printf '%-14s %-16s %5d %5d %4d %4d ' "$run" "$(source_hash "$run" sine_rom.v)" $(resources "$t/$run.stat")
             for seed in $seeds; do printf ' %6s' "$(cat "$t/$run.$seed.mhz")"; done

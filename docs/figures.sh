@@ -171,7 +171,7 @@ block() {
         [ $# -eq 0 ] || { use_toolchain "$1" 2>>"$errors" && fmax_file=$fmax_data; } || missing "no toolchain $1"
         echo "| Run | Design | Latency | Part | Clock | LUTs | FFs | RAMs | DSPs | Fmax, seeds 1-5 | Median | Floor |"
         echo "|-----|--------|---------|------|-------|------|-----|------|------|-----------------|--------|-------|"
-        for r in $(runs); do
+        for r in $(toolchain_runs); do
             echo "| \`$r\` | $(manifest "$r" label) | $(run_latency "$r") | $(part_name "$r") | $(manifest "$r" clock) MHz |" \
                 "$(fmax "$r" luts) | $(fmax "$r" ffs) | $(fmax "$r" rams) | $(fmax "$r" dsps) | $(range "$r") | $(stat "$r" 3) MHz | $(manifest "$r" floor) MHz |"
         done
@@ -246,8 +246,10 @@ done
 if [ "${1:-}" = --check ]; then
     # What each run was built from, against what it is built from now.
     rom=$repo/tests/golden/sine_rom.v
-    for file in "$data/fmax.txt" "$data/fmax-current.txt"; do
-        for r in $(runs); do
+    for t in debian current; do
+        use_toolchain $t
+        file=$fmax_data
+        for r in $(toolchain_runs); do
             was=$(datum "$file" "$r" source) || { status=1 && continue; }
             now=$(source_hash "$r" "$rom")
             [ "$now" = "$was" ] || {

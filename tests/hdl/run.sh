@@ -103,8 +103,13 @@ hdl.verilator.lint)
     # The DSP builds take the SB_MAC16 model of Yosys's cells, which cells.vlt keeps out of the lint.
     mac_model
     mac="$here/verilator/cells.vlt $dir/SB_MAC16.v"
+    # Each design once: runs that build the same top from the same list and parameters on other
+    # parts are one lint.
+    linted=
     for run in $(runs); do
         run_info "$run"
+        case "$linted" in *" $top:$list:$params "*) continue ;; esac
+        linted="$linted $top:$list:$params "
         lint --top-module "$top" $(echo "$params" | tr , '\n' | sed 's/^./-G&/') $mac "$rom" \
             $(cd "$root" && list_files "$list")
     done
