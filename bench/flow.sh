@@ -15,6 +15,8 @@
 #   synth RUN ROM OUT       Yosys: ROM (a generated sine_rom.v), then the run's files, to the
 #                           netlist OUT.json, its cell counts in OUT.stat and a log in OUT.log
 #   resources STAT          a synthesis's LUTs, flip-flops, block RAMs and DSPs: "luts ffs rams dsps"
+#   part_flags              nextpnr's flags for the part of the last run_info
+#   relative FILE...        the paths from the working directory, as the WebAssembly tools need
 #   place RUN JSON LOG SEED [FLAGS...]   nextpnr for the run's part, pins and clock at that seed;
 #                           prints the last "Max frequency" of the log in MHz, and fails when
 #                           nextpnr fails, takes over 10 minutes, or gives no figure
@@ -45,7 +47,7 @@ use_toolchain "${SINE_ROM_TOOLCHAIN:-debian}"
 
 toolchain_tools() { # FAMILY...: the names of the toolchain's yosys and nextpnr for them
     echo "${tool_prefix}yosys"
-    for family in "$@"; do echo "${tool_prefix}nextpnr-$family"; done
+    for f in "$@"; do echo "${tool_prefix}nextpnr-$f"; done
 }
 
 tool_command() { # NAME: the command of a tool; the WebAssembly ones are in the venv
