@@ -59,7 +59,7 @@ esac
 # The PyPI packages first: into build/venv, with no root, and their WebAssembly compiled once.
 pypi=$(entries | while read -r kind name package; do
     [ "$kind" = pypi ] && ! present pypi "$name" "$package" && echo "$package"
-done | tr '\n' ' ')
+done | sort -u | tr '\n' ' ')
 if [ -n "$pypi" ]; then
     mkdir -p "$build"
     log=$build/pip.log

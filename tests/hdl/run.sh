@@ -221,9 +221,18 @@ hdl.fmax.* | hdl.current.*)
     need $(toolchain_tools "$family")
     mkdir -p "$toolchain" && cd "$toolchain" || exit 1
     synth "$run" "$rom" "$run" || { cat "$run.log"; exit 1; }
-    mhz=$(place "$run" "$run.json" "$run.pnr.log" 1) || exit 1
-    grep -E 'ICESTORM_(LC|RAM|DSP): +[0-9]+/' "$run.pnr.log"
+    # An ECP5 run goes on to a bitstream: nextpnr's configuration, packed by ecppack.
+    case $family in
+    ecp5) mhz=$(place "$run" "$run.json" "$run.pnr.log" 1 --textcfg "$run.config") || exit 1 ;;
+    *) mhz=$(place "$run" "$run.json" "$run.pnr.log" 1) || exit 1 ;;
+    esac
+    grep -E 'ICESTORM_(LC|RAM|DSP): +[0-9]+/|TRELLIS_(COMB|FF|RAMW)|DP16KD|MULT18X18D' "$run.pnr.log" | grep -E '[0-9]+/' | head -n 6
     check_run "$run" "$mhz" "$run.stat"
+    if [ "$family" = ecp5 ]; then
+        need "${tool_prefix}ecppack"
+        "$(tool_command "${tool_prefix}ecppack")" "$run.config" "$run.bit" >"$run.pack.log" 2>&1 && [ -s "$run.bit" ] &&
+            echo "$run.bit: $(wc -c <"$run.bit") bytes" || { cat "$run.pack.log"; fail "ecppack on $run.config"; }
+    fi
     finish "$run, $label"
     ;;
 hdl.verilator.build)
