@@ -71,14 +71,16 @@ finish() {
 }
 
 # check_run RUN MHZ STAT: a run of bench/designs.txt placed at seed 1 (MHZ, and its synthesis's
-# cell counts STAT) against the toolchain's data file (bench/data/fmax.txt, or fmax-current.txt). On any toolchain its block RAMs and DSPs must be
-# those recorded and its Fmax at least its floor; with the tools recorded there, its seed-1 figure
-# and every cell count must be those recorded too, or the design changed since bench/fmax.sh
-# measured it. Needs bench/flow.sh sourced.
+# cell counts STAT, beside its netlist .json) against the toolchain's data file (bench/data/
+# fmax.txt, or fmax-current.txt). On any toolchain its block RAMs and DSPs must be those recorded,
+# no SB_MAC16 may have a constant clock, and its Fmax must be at least its floor; with the tools
+# recorded there, its seed-1 figure and every cell count must be those recorded too, or the design
+# changed since bench/fmax.sh measured it. Needs bench/flow.sh sourced.
 check_run() {
     # shellcheck disable=SC2154 # fmax_data is use_toolchain's
     data=$fmax_data
     run_info "$1" || { fail "no run $1 in bench/designs.txt"; return; }
+    netlist=${3%.stat}.json
     # shellcheck disable=SC2046 # the four counts
     set -- "$1" "$2" $(resources "$3")
     echo "$1, seed 1: $2 MHz; LUTs, FFs, RAMs, DSPs: $3 $4 $5 $6"
@@ -87,6 +89,14 @@ check_run() {
         fail "$1: $5 block RAMs and $6 DSPs, where ${data#"$repo_dir"/} has $(recorded "$1" rams) and $(recorded "$1" dsps)"
     # shellcheck disable=SC2154 # floor is run_info's
     awk -v f="$2" -v floor="$floor" 'BEGIN { exit !(f >= floor) }' || fail "$1: $2 MHz, below its floor of $floor MHz"
+    # A DSP block whose clock is a constant is no DSP block, however the cells count.
+    if [ "$6" != 0 ]; then
+        python3 -c 'import json, sys
+top = [m for m in json.load(open(sys.argv[1]))["modules"].values() if m["attributes"].get("top")][0]
+bad = [n for n, c in top["cells"].items() if c["type"] == "SB_MAC16" and c["connections"]["CLK"][0] in ("0", "1")]
+print("\n".join("a constant clock on " + n for n in bad))
+sys.exit(1 if bad else 0)' "$netlist" || fail "$1: a DSP block with a constant clock"
+    fi
     if same_tools "$data"; then
         want="$(recorded "$1" seed1) MHz, cells $(recorded "$1" luts) $(recorded "$1" ffs)"
         [ "$2 MHz, cells $3 $4" = "$want" ] ||

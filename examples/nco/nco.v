@@ -32,8 +32,9 @@
 // 1 and phase_offset to 0 to use the design without them.
 //
 // DSP = 0 (the default) builds the products by shift and add, one short adder a stage, for any
-// fabric; DSP = 1 writes them as products, for DSP blocks (synth_ice40 -dsp: three SB_MAC16). Both
-// give the same samples with the same latency.
+// fabric; DSP = 1 builds them in three iCE40 SB_MAC16 blocks that nco_mac.v instantiates. Both
+// give the same samples. Synthesize the DSP build without synth_ice40 -dsp: the blocks are
+// instantiated, and Yosys 0.71's ice40_dsp pass ties their clocks to 0.
 module nco #(
     parameter DSP = 0
 ) (
