@@ -25,9 +25,9 @@ present() {
     tool) command -v "$2" >/dev/null 2>&1 ;;
     module) python3 -c "import $2" >/dev/null 2>&1 ;;
     pypi)
-        spec=${3:-$(entries | awk -v name="$2" '$1 == "pypi" && $2 == name { print $3 }')}
+        requirement=${3:-$(entries | awk -v name="$2" '$1 == "pypi" && $2 == name { print $3 }')}
         [ -x "$venv/bin/$2" ] &&
-            [ "$("$venv/bin/python" -m pip show "${spec%%==*}" 2>/dev/null | sed -n 's/^Version: //p')" = "${spec#*==}" ]
+            [ "$("$venv/bin/python" -m pip show "${requirement%%==*}" 2>/dev/null | sed -n 's/^Version: //p')" = "${requirement#*==}" ]
         ;;
     header) echo "#include <$2>" | c++ -E -x c++ - >/dev/null 2>&1 ;;
     sanitizer)

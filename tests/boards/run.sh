@@ -9,8 +9,8 @@
 #              PATH and none named: it takes the tree's build/sine_rom_gen, and writes sine_rom.v
 #              again when the generator is newer than the file, and only then
 #   bitstream  the .bin read back with iceunpack and icebox_vlog, Verilated under the board's
-#              testbench BOARD_tb.v with Yosys's cell models; it must end in PASS. The filtered output goes to BOARD.wave,
-#              which docs/boards.sh draws.
+#              testbench BOARD_tb.v with Yosys's cell models; it must end in PASS. The filtered
+#              output goes to BOARD.wave, which docs/boards.sh draws.
 # Exits 0 on pass, 1 on failure, 77 (reported as skipped) when a tool is missing.
 set -u
 step=$1

@@ -41,17 +41,17 @@ ice40_sim() {
 
 # verilated TEST DATA TOOL... [-- ARGS]: runs one test program of the Verilated model's build
 # (hdl.verilator.build), which writes its figures with the tools' lines in SINE_ROM_TOOLS and
-# compares them with bench/data/DATA only when SINE_ROM_EXACT is 1: when the tools that run are
-# those that DATA records.
+# compares them with bench/data/DATA (- for none) only when SINE_ROM_EXACT is 1: when the tools
+# that run are those that DATA records.
 verilated() {
-    program=$1 data=$root/bench/data/$2
+    program=$1 data=$2
     shift 2
     tools=
     while [ $# -gt 0 ] && [ "$1" != -- ]; do tools="$tools $1" && shift; done
     [ $# -gt 0 ] && shift
     [ -x "$dir/verilated/$program" ] || { echo "FAIL: $dir/verilated/$program was not built (hdl.verilator.build)"; exit 1; }
     exact=0
-    [ "$data" = "$root/bench/data/-" ] || ! same_tools "$data" || exact=1
+    [ "$data" = - ] || ! same_tools "$root/bench/data/$data" || exact=1
     # shellcheck disable=SC2086 # the tools, one word each
     (cd "$dir/verilated" && SINE_ROM_DATA="$root/bench/data" SINE_ROM_TOOLS="$(tool_lines $tools)" \
         SINE_ROM_EXACT=$exact "./$program" "$@")
@@ -163,7 +163,8 @@ hdl.nextpnr.hx8k | hdl.nextpnr.up5k)
     # The iCE40 netlist of the family test, on the part and pins of the run rom_PART (sine_rom_reg,
     # whose ports are those of sine_rom), packed into a bitstream.
     run_info "rom_$name" && pcf=$root/$pins
-    nextpnr-ice40 "--$device" --package "$package" --pcf "$pcf" --json ice40.json --asc "$name.asc" --log "$name.pnr.log" \
+    # shellcheck disable=SC2046 # the part's flags, one word each
+    nextpnr-ice40 $(part_flags) --pcf "$pcf" --json ice40.json --asc "$name.asc" --log "$name.pnr.log" \
         >/dev/null 2>&1 || { cat "$name.pnr.log"; echo "FAIL: nextpnr-ice40"; exit 1; }
     grep -E 'ICESTORM_(LC|RAM|IO): +[0-9]+/' "$name.pnr.log"
     grep -qE 'ICESTORM_RAM: +4/' "$name.pnr.log" || { echo "FAIL: not 4 block RAMs placed"; exit 1; }
