@@ -8,8 +8,8 @@
 // with phase_inc at the same edge, and the correction sees all of its 32 bits. The top 12 bits p
 // of that phase pick a point of the table as in dds (quarter q = p[11:10], index i = p[9:0],
 // w[1024 - i] in quarters 1 and 3, the peak 32767 at i = 0 there), for the sine at p and for the
-// cosine at p + 1024. So one ROM reads w[i] and the other w[1024 - i], and between them they hold
-// both. The 20 bits below p are the fraction d of a table step (2*pi/4096 radians) that the table
+// cosine at p + 1024. So one ROM reads the sine's word and the other the cosine's: between them,
+// w[i] and w[1024 - i]. The 20 bits below p are the fraction d of a table step (2*pi/4096 radians) that the table
 // leaves out; with S and C the words at p and p + 1024:
 //
 //   sine   = S + d * (2*pi/4096) * C      (sin(a + e) ~ sin a + e cos a)
@@ -20,7 +20,7 @@
 // 25736 / 2^15) with d15 = phase[19:5] (25736 = 2*pi/4096 * 2^24, rounded), and
 // sine = floor((S * 2^24 + C * m + 2^23) / 2^24), cosine likewise with -S * m.
 //
-// Latency: LATENCY enabled edges, 27, or 16 with DSP = 1, for every phase_inc: the phase reached
+// Latency: LATENCY enabled edges, 27, or 24 with DSP = 1, for every phase_inc: the phase reached
 // at one enabled edge (counting phase_inc and phase_offset as sampled at that edge) is the sample
 // after the LATENCY-th enabled edge from it. ce: at an edge with ce low (and rst low) no register
 // moves, and valid and the outputs hold; the ROMs' output registers reload the words they hold.
@@ -47,24 +47,29 @@ module nco #(
     output reg signed [15:0] sine,
     output reg signed [15:0] cosine
 );
-    // Enabled edges from phase_inc to the outputs, stage by stage: the phase (dds_phase's 32 / 8),
-    // S and C (the addresses, the ROMs, their words, the signs in two steps), the products and the
-    // rounded sums (two SB_MAC16 stages of nco_mac's 4 and two short sums, or nco_mul's 15 + 1 and
-    // one sum), and the output stage.
-    localparam PHASE_EDGES = 32 / 8;
-    localparam WORD_EDGES = 5;
-    localparam SUM_EDGES = DSP != 0 ? 4 + 2 : 15 + 1 + 1;
+    // Enabled edges from phase_inc to the outputs, stage by stage: the phase (dds_phase's 32 / W),
+    // S and C as ones' complements (the addresses in 2 or 1, the ROMs, their words, the signs),
+    // then the products and the rounded sums (nco_mac's 4, r's register, 4 slices and the test
+    // for the held values; or a stage for the negation's sum, nco_mul's 15 + 1 and one sum), and
+    // the output stage.
+    localparam PHASE_W = DSP != 0 ? 4 : 8;
+    localparam PHASE_EDGES = 32 / PHASE_W;
+    localparam WORD_EDGES = (DSP != 0 ? 2 : 1) + 3;
+    localparam SUM_EDGES = DSP != 0 ? 4 + 1 + 4 + 1 : 1 + 15 + 1 + 1;
     localparam LATENCY = PHASE_EDGES + WORD_EDGES + SUM_EDGES + 1;
 
     if (DSP != 0 && DSP != 1) begin : check
         nco_DSP_must_be_0_or_1 stop ();
     end
 
-    // The phase, 4 edges late; its 5 lowest bits are below what the correction needs.
+    // The phase, PHASE_EDGES late: in 8-bit slices, or in 4-bit ones for the DSP build, whose part
+    // is slower. Its 5 lowest bits are below what the correction needs.
     wire [11:0] p;
     wire [14:0] d15;
     wire [4:0] unused_phase_low;
-    dds_phase acc (
+    dds_phase #(
+        .W(PHASE_W)
+    ) acc (
         .clk(clk),
         .rst(rst),
         .ce(ce),
@@ -88,6 +93,8 @@ module nco #(
             .ce(ce),
             .a(16'd25736),
             .b({1'b0, d15}),
+            .c(16'd0),
+            .d(16'd0),
             .o(product)
         );
         wire [14:0] unused_product_low = product[14:0];
@@ -125,118 +132,169 @@ module nco #(
         assign m = m_b;
     end
 
-    // The two ROM addresses, i and 1024 - i (as ten bits, -i), and the flags for the choice.
-    reg [9:0] addr_i, addr_neg_i;
-    reg [1:0] q_a, q_c, q_d;
-    reg zero_a, zero_c, zero_d;
+    // The ROM addresses. S's magnitude is w[i] in quarters 0 and 2 and w[1024 - i] in 1 and 3;
+    // quarter q + 1 of the cosine is odd when q is even, so C's is the other. So rom_s reads
+    // (i ^ m) + m with m = q[0], and rom_c the same with m = !q[0] (1024 - i as ten bits, -i). In
+    // one stage for the fabric build; in two for the DSP build, whose rounded sums take fewer
+    // edges and whose part is slower: the +m in a 3-bit and a 7-bit add side by side, the upper
+    // adding the carry of the lower (m and i[2:0] = 0), found the stage before, as are the parts
+    // of the test for i = 0.
+    reg [9:0] addr_s, addr_c;
+    reg [1:0] q_a, q_c;
+    reg zero_a, zero_c;
+    if (DSP != 0) begin : address_in_two
+        reg [9:0] x_s, x_c;
+        reg [1:0] q_n;
+        reg [2:0] zero_n;
+        reg flip_s, flip_c, carry_s, carry_c, unused_s, unused_c;
+        always @(posedge clk) if (ce) begin
+            {x_s, flip_s} <= {p[9:0] ^ {10{p[10]}}, p[10]};
+            {x_c, flip_c} <= {p[9:0] ^ {10{!p[10]}}, !p[10]};
+            carry_s <= p[10] && p[2:0] == 3'd0;
+            carry_c <= !p[10] && p[2:0] == 3'd0;
+            q_n <= p[11:10];
+            zero_n <= {p[9:7] == 3'd0, p[6:3] == 4'd0, p[2:0] == 3'd0};
+            {addr_s[9:3], addr_s[2:0], unused_s} <=
+                {x_s[9:3] + {6'd0, carry_s}, {x_s[2:0], flip_s} + 4'd1};
+            {addr_c[9:3], addr_c[2:0], unused_c} <=
+                {x_c[9:3] + {6'd0, carry_c}, {x_c[2:0], flip_c} + 4'd1};
+            {q_a, zero_a} <= {q_n, &zero_n};
+        end
+    end else begin : address_in_one
+        always @(posedge clk) if (ce) begin
+            addr_s <= p[10] ? -p[9:0] : p[9:0];
+            addr_c <= p[10] ? p[9:0] : -p[9:0];
+            {q_a, zero_a} <= {p[11:10], p[9:0] == 10'd0};
+        end
+    end
+    // The words, one edge after the addresses. The ROMs have no enable, so at an edge with ce low
+    // each is given the address it was given at the last enabled edge, and its word holds.
+    reg [9:0] addr_s_last, addr_c_last;
+    always @(posedge clk) if (ce) {addr_s_last, addr_c_last} <= {addr_s, addr_c};
+    wire [15:0] word_s, word_c;
+    sine_rom rom_s (
+        .clk (clk),
+        .addr(ce ? addr_s : addr_s_last),
+        .dout(word_s)
+    );
+    sine_rom rom_c (
+        .clk (clk),
+        .addr(ce ? addr_c : addr_c_last),
+        .dout(word_c)
+    );
+
+    // S at p and C at p + 1024: the magnitudes, then the signs. At i = 0 one of them is the peak
+    // 32767, where its ROM reads w[0] = 0, so the peak is ORed in. The cosine's correction is
+    // -S * m, so -S is what goes on. Each is held as its ones' complement and a carry, ones + one,
+    // 5 edges after the phase with DSP = 1 and 4 with DSP = 0.
+    reg [15:0] word_s_d, word_c_d, ones_neg_s, ones_c;
+    reg one_neg_s, one_c, peak_s, peak_c, minus_s, minus_c;
     always @(posedge clk) if (ce) begin
-        addr_i <= p[9:0];
-        addr_neg_i <= -p[9:0];
-        q_a <= p[11:10];
-        zero_a <= p[9:0] == 10'd0;
         {q_c, zero_c} <= {q_a, zero_a};
-        {q_d, zero_d} <= {q_c, zero_c};
-    end
-    // w[i] and w[1024 - i], one edge after the addresses. The ROMs have no enable, so at an edge
-    // with ce low each is given the address it was given at the last enabled edge, and its word
-    // holds.
-    reg [9:0] addr_i_last, addr_neg_i_last;
-    always @(posedge clk) if (ce) {addr_i_last, addr_neg_i_last} <= {addr_i, addr_neg_i};
-    wire [15:0] word_i, word_neg_i;
-    sine_rom rom_i (
-        .clk (clk),
-        .addr(ce ? addr_i : addr_i_last),
-        .dout(word_i)
-    );
-    sine_rom rom_neg_i (
-        .clk (clk),
-        .addr(ce ? addr_neg_i : addr_neg_i_last),
-        .dout(word_neg_i)
-    );
-
-    // S at p and C at p + 1024: the magnitudes, then the signs. Quarter q + 1 of the cosine is odd
-    // when q is even, so each takes the word that the other does not. The cosine's correction is
-    // -S * m, so -S is what goes on.
-    // Negation is two's complement in two steps: invert in stage e, add one in stage f.
-    reg [15:0] word_i_d, word_neg_i_d, ones_neg_s, ones_c;
-    reg one_neg_s, one_c;
-    reg signed [15:0] neg_s_f, c_f;
-    wire [15:0] mag_s = q_d[0] ? (zero_d ? 16'd32767 : word_neg_i_d) : word_i_d;
-    wire [15:0] mag_c = q_d[0] ? word_i_d : (zero_d ? 16'd32767 : word_neg_i_d);
-    wire minus_s = q_d[1], minus_c = q_d[1] ^ q_d[0];
-    always @(posedge clk) if (ce) begin
-        word_i_d <= word_i;
-        word_neg_i_d <= word_neg_i;
-        ones_neg_s <= mag_s ^ {16{!minus_s}};
+        word_s_d <= word_s;
+        word_c_d <= word_c;
+        peak_s <= zero_c && q_c[0];
+        peak_c <= zero_c && !q_c[0];
+        minus_s <= q_c[1];
+        minus_c <= q_c[1] ^ q_c[0];
+        ones_neg_s <= (word_s_d | {1'b0, {15{peak_s}}}) ^ {16{!minus_s}};
         one_neg_s <= !minus_s;
-        ones_c <= mag_c ^ {16{minus_c}};
+        ones_c <= (word_c_d | {1'b0, {15{peak_c}}}) ^ {16{minus_c}};
         one_c <= minus_c;
-        neg_s_f <= ones_neg_s + {15'd0, one_neg_s};
-        c_f <= ones_c + {15'd0, one_c};
     end
 
-    // The products and the rounded sums: sine_x and cosine_x, 17 bits, LATENCY - 1 edges after the
-    // phase. Rounded once: floor((S * 2^24 + C * m + 2^23) / 2^24) for the sine, the cosine likewise
-    // with C and -S. The rounded sum can reach 32768 (a word's rounding and the correction
-    // added), so it keeps 17 bits.
-    wire [16:0] sine_x, cosine_x;
-    // The high 9 bits of x + r: x's high byte, sign-extended, plus the low byte's carry, minus r's
-    // sign (r's high bits, all of them its sign).
-    function [8:0] high_sum(input [7:0] high, input carry, input sign);
-        high_sum = {high[7], high} + {{8{sign && !carry}}, carry ^ sign};
+    // The products and the rounded sums, LATENCY - 1 edges after the phase: sine_h and cosine_h,
+    // floor((S * 2^24 + C * m + 2^23) / 2^24) for the sine, the cosine likewise with C and -S,
+    // held to +-32767. The rounded sum x can reach 32768 (a word's rounding and the correction
+    // added), so it has 17 bits; it lies in -32768..32768, so the two cases to hold are x[16:15] =
+    // 01 (32768) and x = -32768.
+    wire [15:0] sine_h, cosine_h;
+    function signed [15:0] held(input [16:0] x);
+        if (!x[16] && x[15]) held = 16'sd32767;
+        else if (x[16] && x[15] && x[14:0] == 15'd0) held = -16'sd32767;
+        else held = x[15:0];
     endfunction
     if (DSP != 0) begin : mac
-        // C * m + 2^23 and -S * m + 2^23 in two SB_MAC16, 4 edges; their top 8 bits are the
-        // rounded corrections, added to S and C, which wait for them, in two stages.
-        wire [31:0] sine_p, cosine_p;
-        nco_mac #(
-            .A_SIGNED(1),
-            .ADD(32'h00800000)
-        ) mac_sine (
-            .clk(clk),
-            .ce(ce),
-            .a(c_f),
-            .b({1'b0, m}),
-            .o(sine_p)
-        );
-        nco_mac #(
-            .A_SIGNED(1),
-            .ADD(32'h00800000)
-        ) mac_cosine (
-            .clk(clk),
-            .ce(ce),
-            .a(neg_s_f),
-            .b({1'b0, m}),
-            .o(cosine_p)
-        );
-        wire [23:0] unused_low = sine_p[23:0] ^ cosine_p[23:0];
-        // S from -S while the products run: inverted, then one added, each a stage of its own.
-        reg [15:0] ones_s, s_w, s_c, s_d, c_a, c_b, c_c, c_d;
-        always @(posedge clk) if (ce) begin
-            ones_s <= ~neg_s_f;
-            s_w <= ones_s + 16'd1;
-            {s_d, s_c} <= {s_c, s_w};
-            {c_d, c_c, c_b, c_a} <= {c_c, c_b, c_a, c_f};
+        // Sum 0 is the sine, S + C * m, sum 1 the cosine, C + (-S) * m. Each has its product in an
+        // SB_MAC16, 4 edges: with the factor as ones + one, its product with m is ones * m +
+        // (one ? m : 0), and that second term goes in beside the rounding 2^23 at the block's
+        // adder, so that no carry chain negates anything. The top byte of the block's sum is the
+        // rounded correction r. Registered in fabric one edge after the block, r is added to the
+        // base, ones + one (its carry going in at the bottom), in 4-bit slices, one an edge; the
+        // last stage finds the two values to hold.
+        genvar ch;
+        for (ch = 0; ch < 2; ch = ch + 1) begin : sum
+            wire [15:0] factor = ch == 0 ? ones_c : ones_neg_s;
+            wire factor_one = ch == 0 ? one_c : one_neg_s;
+            wire [15:0] base = ch == 0 ? ~ones_neg_s : ones_c;
+            wire base_one = ch == 0 ? !one_neg_s : one_c;
+            wire [31:0] product;
+            nco_mac #(
+                .A_SIGNED(1)
+            ) mac (
+                .clk(clk),
+                .ce(ce),
+                .a(factor),
+                .b({1'b0, m}),
+                .c(16'h0080),
+                .d(factor_one ? {1'b0, m} : 16'd0),
+                .o(product)
+            );
+            wire [23:0] unused_low = product[23:0];
+            // The base, 5 edges on: 4 beside the block, 1 beside r's register.
+            reg [16*4-1:0] base_line;
+            reg [3:0] one_line;
+            reg [15:0] base_r;
+            reg one_r;
+            reg [7:0] r;
+            always @(posedge clk) if (ce) begin
+                base_line <= {base_line[16*3-1:0], base};
+                one_line <= {one_line[2:0], base_one};
+                {base_r, one_r} <= {base_line[16*4-1-:16], one_line[3]};
+                r <= product[31:24];
+            end
+            // The slices: bits 3:0 with the carry in, 7:4, 11:8, then 16:12 with the signs; each
+            // takes the carry of the one before and passes the bits above it on. A slice's top
+            // bit is written as t + t + carry, t a bit of the slice, so that its carry out is a
+            // bit of the carry chain's own sum.
+            reg [3:0] x0, x0_b, x0_c, x1, x1_b, x2, r_1;
+            reg [4:0] x3;
+            reg [11:0] base_1, x_low;
+            reg [7:0] base_2;
+            reg [3:0] base_3;
+            reg c1, c2, c3, sign_1, sign_2, sign_3, low_zero;
+            reg unused_0, unused_1, unused_2, unused_3;
+            always @(posedge clk) if (ce) begin
+                {c1, x0, unused_0} <= {base_r[3], base_r[3:0], one_r} + {base_r[3], r[3:0], 1'b1};
+                {base_1, r_1, sign_1} <= {base_r[15:4], r[7:4], r[7]};
+                {c2, x1, unused_1} <= {base_1[3], base_1[3:0], c1} + {base_1[3], r_1, 1'b1};
+                {base_2, sign_2, x0_b} <= {base_1[11:4], sign_1, x0};
+                {c3, x2, unused_2} <= {base_2[3], base_2[3:0], c2} + {base_2[3], {4{sign_2}}, 1'b1};
+                {base_3, sign_3, x1_b, x0_c} <= {base_2[7:4], sign_2, x1, x0_b};
+                {x3, unused_3} <= {base_3[3], base_3, c3} + {{5{sign_3}}, 1'b1};
+                x_low <= {x2, x1_b, x0_c};
+                low_zero <= {x2, x1_b, x0_c} == 12'd0;
+            end
+            // x, and whether it is 32768 or -32768.
+            reg [15:0] x;
+            reg at_max, at_min;
+            always @(posedge clk) if (ce) begin
+                x <= {x3[3:0], x_low};
+                at_max <= !x3[4] && x3[3];
+                at_min <= x3[4] && x3[3] && x3[2:0] == 3'd0 && low_zero;
+            end
+            // Held: 32767 is 16'h7fff and -32767 16'h8001.
+            wire [15:0] h = at_max ? 16'h7fff : at_min ? 16'h8001 : x;
         end
-        // x + r, x 16 bits and r the 8-bit correction, both signed, in two short sums: the low
-        // byte with its carry, then the high byte with that carry and r's sign.
-        reg [8:0] sine_low, cosine_low;
-        reg [7:0] sine_high, cosine_high;
-        reg sine_sign, cosine_sign;
-        reg [16:0] sine_sum, cosine_sum;
-        always @(posedge clk) if (ce) begin
-            sine_low <= {1'b0, s_d[7:0]} + {1'b0, sine_p[31:24]};
-            sine_high <= s_d[15:8];
-            sine_sign <= sine_p[31];
-            cosine_low <= {1'b0, c_d[7:0]} + {1'b0, cosine_p[31:24]};
-            cosine_high <= c_d[15:8];
-            cosine_sign <= cosine_p[31];
-            sine_sum <= {high_sum(sine_high, sine_low[8], sine_sign), sine_low[7:0]};
-            cosine_sum <= {high_sum(cosine_high, cosine_low[8], cosine_sign), cosine_low[7:0]};
-        end
-        assign sine_x = sine_sum;
-        assign cosine_x = cosine_sum;
+        assign sine_h = sum[0].h;
+        assign cosine_h = sum[1].h;
     end else begin : fabric
+        // C and -S as sums, ones + one, 5 edges after the phase, beside m.
+        reg signed [15:0] neg_s_f, c_f;
+        always @(posedge clk) if (ce) begin
+            neg_s_f <= ones_neg_s + {15'd0, one_neg_s};
+            c_f <= ones_c + {15'd0, one_c};
+        end
         // floor(C * m / 2^15) with C, and floor(-S * m / 2^15) with -S, both 16 edges later, by
         // shift and add; then floor((S * 2^9 + 2^8 + floor(C * m / 2^15)) / 2^9), which is the
         // rounded sum above. S * 2^9 + 2^8 is formed an edge ahead, from -S, for the negation.
@@ -272,17 +330,9 @@ module nco #(
             cosine_sum <= {c_out[15], c_out, 9'd256} + {{10{neg_sm[15]}}, neg_sm};
         end
         wire [8:0] unused_sine_low = sine_sum[8:0], unused_cosine_low = cosine_sum[8:0];
-        assign sine_x = sine_sum[25:9];
-        assign cosine_x = cosine_sum[25:9];
+        assign sine_h = held(sine_sum[25:9]);
+        assign cosine_h = held(cosine_sum[25:9]);
     end
-
-    // x held to +-32767. x lies in -32768..32768, so the two cases to catch are x[16:15] = 01
-    // (32768) and x = -32768; no comparison of the whole of x is needed.
-    function signed [15:0] held(input [16:0] x);
-        if (!x[16] && x[15]) held = 16'sd32767;
-        else if (x[16] && x[15] && x[14:0] == 15'd0) held = -16'sd32767;
-        else held = x[15:0];
-    endfunction
 
     // valid: a line of LATENCY - 1 stages that a 1 runs through from the reset on; ready, its last
     // stage, rises one edge ahead of valid, so that what clears the outputs comes straight from a
@@ -298,8 +348,8 @@ module nco #(
         end else if (ce) begin
             since_reset <= {since_reset[LATENCY-3:0], 1'b1};
             valid <= ready;
-            sine <= held(sine_x) & {16{ready}};
-            cosine <= held(cosine_x) & {16{ready}};
+            sine <= sine_h & {16{ready}};
+            cosine <= cosine_h & {16{ready}};
         end
     end
 endmodule

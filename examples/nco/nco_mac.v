@@ -1,19 +1,24 @@
-// o = a * b + ADD, 4 enabled edges after a and b, in one iCE40 SB_MAC16 with every register it has
-// in use: the input registers, the 8 x 8 partial products, the 32-bit product, and the output
-// register after the adder that adds ADD. So no path inside the block is longer than one product
-// or one add. a is signed (A_SIGNED) or not; b is unsigned. The iCE40 build of nco (DSP = 1)
+// o = a * b + {c, d}, 4 enabled edges after a, b, c and d, in one iCE40 SB_MAC16 with every
+// register it has in use: the input registers, the 8 x 8 partial products, the 32-bit product, and
+// the output register after the adder that adds {c, d}. So no path inside the block is longer than
+// one product or one add. a is signed (A_SIGNED) or not; b is unsigned. The block's C and D reach
+// its adder one register after its input registers, where the product has three, so c and d wait
+// two edges in fabric first (for constants, no registers are left). The iCE40 build of nco (DSP = 1)
 // reads this file; the fabric build does not. Simulation needs the SB_MAC16 model of Yosys's
 // ice40/cells_sim.v.
 module nco_mac #(
-    parameter A_SIGNED = 1,
-    parameter [31:0] ADD = 32'd0
+    parameter A_SIGNED = 1
 ) (
     input wire clk,
     input wire ce,
     input wire [15:0] a,
     input wire [15:0] b,
+    input wire [15:0] c,
+    input wire [15:0] d,
     output wire [31:0] o
 );
+    reg [31:0] cd_a, cd_b;
+    always @(posedge clk) if (ce) {cd_b, cd_a} <= {cd_a, c, d};
     wire unused_co, unused_accumco, unused_signextout;
     SB_MAC16 #(
         .C_REG(1'b1),
@@ -38,10 +43,10 @@ module nco_mac #(
     ) mac (
         .CLK(clk),
         .CE(ce),
-        .C(ADD[31:16]),
+        .C(cd_b[31:16]),
         .A(a),
         .B(b),
-        .D(ADD[15:0]),
+        .D(cd_b[15:0]),
         .AHOLD(1'b0),
         .BHOLD(1'b0),
         .CHOLD(1'b0),
