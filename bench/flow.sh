@@ -39,20 +39,27 @@ use_toolchain() {
     toolchain=$1
     case $1 in
     debian) tool_prefix='' fmax_data=$root/bench/data/fmax.txt toolchain_families=ice40 ;;
-    current) tool_prefix=yowasp- fmax_data=$root/bench/data/fmax-current.txt toolchain_families="ice40 ecp5" ;;
+    current) tool_prefix=yowasp- fmax_data=$root/bench/data/fmax-current.txt toolchain_families="ice40 ecp5 gowin" ;;
     *) echo "unknown toolchain $1 (debian or current)" >&2 && return 2 ;;
     esac
 }
 use_toolchain "${SINE_ROM_TOOLCHAIN:-debian}"
 
+nextpnr_name() { # FAMILY: the toolchain's nextpnr for it
+    case $1 in
+    gowin) echo "${tool_prefix}nextpnr-himbaechel-gowin" ;;
+    *) echo "${tool_prefix}nextpnr-$1" ;;
+    esac
+}
+
 toolchain_tools() { # FAMILY...: the names of the toolchain's yosys and nextpnr for them
     echo "${tool_prefix}yosys"
-    for f in "$@"; do echo "${tool_prefix}nextpnr-$f"; done
+    for f in "$@"; do nextpnr_name "$f"; done
 }
 
 tool_command() { # NAME: the command of a tool; the WebAssembly ones are in the venv
     case $1 in
-    yowasp-*) echo "$venv/bin/$1" ;;
+    yowasp-* | gowin_pack) echo "$venv/bin/$1" ;;
     *) echo "$1" ;;
     esac
 }
@@ -100,7 +107,7 @@ synth() {
     [ -n "$set_params" ] && set_params="hierarchy -top $top$set_params;"
     # shellcheck disable=SC2086 # the file names, one word each
     "$(tool_command "${tool_prefix}yosys")" -q -l "$3.log" -p "read_verilog $(relative "$2") $(echo $files); $set_params
-        synth_$family $synth -top $top -json $3.json; tee -q -o $3.stat stat"
+        synth_$family $(echo "$synth" | tr , ' ') -top $top -json $3.json; tee -q -o $3.stat stat"
 }
 
 # cell_count STAT CELL...: how many cells of those types the stat counts. Yosys 0.23 writes a cell
@@ -127,6 +134,13 @@ resources() {
         echo "$(($(cell_count "$1" LUT4) + 2 * $(cell_count "$1" CCU2C))) $(cell_count "$1" TRELLIS_FF)" \
             "$(cell_count "$1" DP16KD) $(cell_count "$1" MULT18X18D)"
         ;;
+    gowin)
+        # An ALU cell is one LUT of the carry chain.
+        # shellcheck disable=SC2046 # the flip-flop types, one word each
+        echo "$(cell_count "$1" LUT1 LUT2 LUT3 LUT4 ALU) $(cell_count "$1" $(awk 'NF == 2 { for (i = 1; i <= 2; i++) if ($i ~ /^DFF/) print $i }' "$1" | sort -u))" \
+            "$(cell_count "$1" SP SPX9 DP DPX9 SDPB SDPX9B pROM pROMX9)" \
+            "$(cell_count "$1" MULT9X9 MULT18X18 MULT36X36 MULTALU18X18 MULTALU36X18 MULTADDALU18X18 ALU54D)"
+        ;;
     esac
 }
 
@@ -140,6 +154,7 @@ part_flags() {
         balls=${package#?bg}
         echo "--${size%f}k --package CABGA${balls%c} --speed ${package%"${package#?}"}"
         ;;
+    gowin) echo "--device $device --vopt family=$package" ;;
     esac
 }
 
@@ -149,12 +164,25 @@ place() {
     shift 4
     # shellcheck disable=SC2046 # the flags, one word each
     set -- $(part_flags) "$@"
-    [ -n "$pins" ] && set -- "$@" --pcf "$(relative "$root/$pins")"
+    case $family in
+    ice40) [ -n "$pins" ] && set -- "$@" --pcf "$(relative "$root/$pins")" ;;
+    gowin)
+        # nextpnr-himbaechel-gowin places no port itself: without a pin file, the pins of
+        # bench/gowin_pins.py.
+        if [ -n "$pins" ]; then
+            set -- "$@" --vopt cst="$(relative "$root/$pins")"
+        else
+            "$venv/bin/python" "$root/bench/gowin_pins.py" "$json" "$top" "$device" "$package" >"$json.cst" ||
+                return 1
+            set -- "$@" --vopt cst="$(relative "$json.cst")"
+        fi
+        ;;
+    esac
     # nextpnr-ice40 0.4's router can go on for ever on a few arcs it cannot route: 10 minutes is
     # many times what any of these designs takes.
-    timeout 600 "$(tool_command "${tool_prefix}nextpnr-$family")" "$@" --json "$json" --freq "$clock" --seed "$seed" \
+    timeout 600 "$(tool_command "$(nextpnr_name "$family")")" "$@" --json "$json" --freq "$clock" --seed "$seed" \
         --timing-allow-fail --log "$log" >/dev/null 2>&1 ||
-        { echo "${tool_prefix}nextpnr-$family failed or timed out on $json, seed $seed (log: $log)" >&2 && return 1; }
+        { echo "$(nextpnr_name "$family") failed or timed out on $json, seed $seed (log: $log)" >&2 && return 1; }
     mhz=$(grep 'Max frequency' "$log" | tail -n 1 | sed -n 's/.*: *\([0-9.][0-9.]*\) MHz.*/\1/p')
     [ -n "$mhz" ] || { echo "no Max frequency in $log" >&2 && return 1; }
     echo "$mhz"

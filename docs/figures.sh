@@ -41,9 +41,12 @@ seeds() { # RUN: the figures in seed order, comma-separated, one decimal
     line=$(seed_figures "$fmax_file" "$1" 2>>"$errors") || { missing "${fmax_file#"$repo"/}: no seeds of $1"; return; }
     echo "$line" | awk '{ for (i = 1; i <= NF; i++) printf "%.1f%s", $i, i < NF ? ", " : "" }'
 }
-part_name() { # RUN: its part as the docs write it, HX8K-CT256
+part_name() { # RUN: its part as the docs write it, HX8K-CT256 (a Gowin part by its number)
     run_info "$1" 2>>"$errors" || { missing "bench/designs.txt: no run $1"; return; }
-    echo "$device-$package" | tr a-z A-Z
+    case $family in
+    gowin) echo "$device" ;;
+    *) echo "$device-$package" | tr a-z A-Z ;;
+    esac
 }
 manifest() { # RUN FIELD: a field of its line of designs.txt (label, floor, clock, ...)
     run_info "$1" 2>>"$errors" || { missing "bench/designs.txt: no run $1"; return; }
