@@ -14,6 +14,7 @@
 #   list_files LIST...      the files of file lists (examples/files.sh)
 #   synth RUN ROM OUT       Yosys: ROM (a generated sine_rom.v), then the run's files, to the
 #                           netlist OUT.json, its cell counts in OUT.stat and a log in OUT.log
+#                           (for Nexus, its carry chains' starts freed by bench/nexus_carry.py)
 #   resources STAT          a synthesis's LUTs, flip-flops, block RAMs and DSPs: "luts ffs rams dsps"
 #   part_flags              nextpnr's flags for the part of the last run_info
 #   relative FILE...        the paths from the working directory, as the WebAssembly tools need
@@ -39,7 +40,7 @@ use_toolchain() {
     toolchain=$1
     case $1 in
     debian) tool_prefix='' fmax_data=$root/bench/data/fmax.txt toolchain_families=ice40 ;;
-    current) tool_prefix=yowasp- fmax_data=$root/bench/data/fmax-current.txt toolchain_families="ice40 ecp5 gowin" ;;
+    current) tool_prefix=yowasp- fmax_data=$root/bench/data/fmax-current.txt toolchain_families="ice40 ecp5 gowin nexus" ;;
     *) echo "unknown toolchain $1 (debian or current)" >&2 && return 2 ;;
     esac
 }
@@ -107,7 +108,9 @@ synth() {
     [ -n "$set_params" ] && set_params="hierarchy -top $top$set_params;"
     # shellcheck disable=SC2086 # the file names, one word each
     "$(tool_command "${tool_prefix}yosys")" -q -l "$3.log" -p "read_verilog $(relative "$2") $(echo $files); $set_params
-        synth_$family $(echo "$synth" | tr , ' ') -top $top -json $3.json; tee -q -o $3.stat stat"
+        synth_$family $(echo "$synth" | tr , ' ') -top $top -json $3.json; tee -q -o $3.stat stat" || return 1
+    # A Nexus netlist's carry chains start unconnected, as nextpnr-nexus wants them.
+    [ "$family" != nexus ] || python3 "$root/bench/nexus_carry.py" "$3.json" >"$3.carry.log"
 }
 
 # cell_count STAT CELL...: how many cells of those types the stat counts. Yosys 0.23 writes a cell
@@ -134,6 +137,11 @@ resources() {
         echo "$(($(cell_count "$1" LUT4) + 2 * $(cell_count "$1" CCU2C))) $(cell_count "$1" TRELLIS_FF)" \
             "$(cell_count "$1" DP16KD) $(cell_count "$1" MULT18X18D)"
         ;;
+    nexus)
+        echo "$(($(cell_count "$1" LUT4) + 2 * $(cell_count "$1" CCU2))) $(cell_count "$1" FD1P3BX FD1P3DX FD1P3IX FD1P3JX)" \
+            "$(cell_count "$1" DP16K PDPSC16K PDP16K SP16K)" \
+            "$(cell_count "$1" MULT9X9 MULT18X18 MULT18X36 MULT36X36 MAC18X36 MULTADDSUB18X18 MULTPREADD9X9 MULTPREADD18X18)"
+        ;;
     gowin)
         # An ALU cell is one LUT of the carry chain.
         # shellcheck disable=SC2046 # the flip-flop types, one word each
@@ -155,6 +163,7 @@ part_flags() {
         echo "--${size%f}k --package CABGA${balls%c} --speed ${package%"${package#?}"}"
         ;;
     gowin) echo "--device $device --vopt family=$package" ;;
+    nexus) echo "--device $(echo "$device-$package" | tr a-z A-Z)" ;;
     esac
 }
 
@@ -166,15 +175,24 @@ place() {
     set -- $(part_flags) "$@"
     case $family in
     ice40) [ -n "$pins" ] && set -- "$@" --pcf "$(relative "$root/$pins")" ;;
-    gowin)
-        # nextpnr-himbaechel-gowin places no port itself: without a pin file, the pins of
-        # bench/gowin_pins.py.
+    gowin | nexus)
+        # These nextpnrs place no port themselves: without a pin file, the pins of bench/pins.py.
         if [ -n "$pins" ]; then
-            set -- "$@" --vopt cst="$(relative "$root/$pins")"
+            case $family in
+            gowin) set -- "$@" --vopt cst="$(relative "$root/$pins")" ;;
+            nexus) set -- "$@" --pdc "$(relative "$root/$pins")" ;;
+            esac
         else
-            "$venv/bin/python" "$root/bench/gowin_pins.py" "$json" "$top" "$device" "$package" >"$json.cst" ||
-                return 1
-            set -- "$@" --vopt cst="$(relative "$json.cst")"
+            case $family in
+            gowin) part_pins="$device $package" ;;
+            nexus) part_pins=$root/bench/pins/$(echo "$device-$package" | tr A-Z a-z).txt ;;
+            esac
+            # shellcheck disable=SC2086 # the part's words
+            "$venv/bin/python" "$root/bench/pins.py" "$family" "$json" "$top" $part_pins >"$log.pins" || return 1
+            case $family in
+            gowin) set -- "$@" --vopt cst="$(relative "$log.pins")" ;;
+            nexus) set -- "$@" --pdc "$(relative "$log.pins")" ;;
+            esac
         fi
         ;;
     esac

@@ -222,14 +222,15 @@ hdl.fmax.* | hdl.current.*)
     need $(toolchain_tools "$family")
     mkdir -p "$toolchain" && cd "$toolchain" || exit 1
     synth "$run" "$rom" "$run" || { cat "$run.log"; exit 1; }
-    # An ECP5 or Gowin run goes on to a bitstream: nextpnr's configuration packed by ecppack, or
-    # its routed netlist by gowin_pack.
+    # An ECP5, Gowin or Nexus run goes on to a bitstream: nextpnr's configuration packed by
+    # ecppack, its routed netlist by gowin_pack, or its FASM by prjoxide.
     case $family in
     ecp5) mhz=$(place "$run" "$run.json" "$run.pnr.log" 1 --textcfg "$run.config") || exit 1 ;;
     gowin) mhz=$(place "$run" "$run.json" "$run.pnr.log" 1 --write "$run.routed.json") || exit 1 ;;
+    nexus) mhz=$(place "$run" "$run.json" "$run.pnr.log" 1 --fasm "$run.fasm") || exit 1 ;;
     *) mhz=$(place "$run" "$run.json" "$run.pnr.log" 1) || exit 1 ;;
     esac
-    grep -E 'ICESTORM_(LC|RAM|DSP): +[0-9]+/|TRELLIS_(COMB|FF|RAMW)|DP16KD|MULT18X18D|(LUT4|DFF|BSRAM|MULT[A-Z0-9]*): +[0-9]+/' "$run.pnr.log" | grep -E '[0-9]+/' | head -n 6
+    grep -E 'ICESTORM_(LC|RAM|DSP): +[0-9]+/|TRELLIS_(COMB|FF|RAMW)|DP16KD|MULT18X18D|(LUT4|DFF|BSRAM|MULT[A-Z0-9]*|OXIDE_(COMB|FF)|OXIDE_EBR): +[0-9]+/' "$run.pnr.log" | grep -E '[0-9]+/' | head -n 6
     check_run "$run" "$mhz" "$run.stat"
     if [ "$family" = ecp5 ]; then
         need "${tool_prefix}ecppack"
@@ -240,6 +241,11 @@ hdl.fmax.* | hdl.current.*)
         need gowin_pack
         "$(tool_command gowin_pack)" -d "$package" -o "$run.fs" "$run.routed.json" >"$run.pack.log" 2>&1 && [ -s "$run.fs" ] &&
             echo "$run.fs: $(wc -c <"$run.fs") bytes" || { cat "$run.pack.log"; fail "gowin_pack on $run.routed.json"; }
+    fi
+    if [ "$family" = nexus ]; then
+        need "${tool_prefix}prjoxide"
+        "$(tool_command "${tool_prefix}prjoxide")" pack "$run.fasm" "$run.bit" >"$run.pack.log" 2>&1 && [ -s "$run.bit" ] &&
+            echo "$run.bit: $(wc -c <"$run.bit") bytes" || { cat "$run.pack.log"; fail "prjoxide pack on $run.fasm"; }
     fi
     finish "$run, $label"
     ;;

@@ -1,0 +1,55 @@
+"""Pin constraints for a run whose pins nextpnr would otherwise place, on the families whose nextpnr
+places no port itself: each port bit of the synthesized top, in name order, on the next free pin.
+
+usage: pins.py gowin NETLIST.json TOP PART DIE > PINS.cst
+         the package pins with no other function, from the chip database of Apicula (the package
+         that brings gowin_pack); PART the part number, as GW1NR-LV9QN88PC6/I5 (series GW1NR,
+         package QN88P), DIE the die as nextpnr and Apicula name it, as GW1N-9C
+       pins.py nexus NETLIST.json TOP BALLS > PINS.pdc
+         the balls listed in BALLS, as bench/nexus_balls.sh writes it
+"""
+import json
+import os
+import re
+import sys
+
+PACKAGES = {"QN": "QFN", "PG": "PBGA", "LQ": "LQFP", "EQ": "eLQFP", "MG": "MBGA", "UG": "UBGA", "CS": "WLCSP"}
+
+
+def gowin_pins(part, die):
+    import apycula
+    from apycula import chipdb
+
+    match = re.match(r"(GW\w+?)-[A-Z]{2}\d+([A-Z]{2})(\d+[A-Z]*?)(C\d+|I\d+|ES)", part)
+    if not match:
+        sys.exit("pins.py: cannot read the part number " + part)
+    series, code, rest = match.group(1), match.group(2), match.group(3)
+    device = series + "-" + die.split("-", 1)[1]
+    package = PACKAGES.get(code, code) + rest
+    db = chipdb.load_chipdb(os.path.join(os.path.dirname(apycula.__file__), die + ".msgpack.xz"))
+    if package not in db.pinout.get(device, {}):
+        sys.exit("pins.py: no package %s of %s in Apicula's %s" % (package, device, die))
+    return [pin for pin, (_, functions) in db.pinout[device][package].items() if not functions]
+
+
+def main():
+    family, netlist, top = sys.argv[1:4]
+    if family == "gowin":
+        pins = gowin_pins(*sys.argv[4:6])
+        line = 'IO_LOC "%s" %s;'
+    elif family == "nexus":
+        pins = [l.strip() for l in open(sys.argv[4]) if l.strip() and not l.startswith("#")]
+        line = "ldc_set_location -site {%2$s} [get_ports {%1$s}]"
+    else:
+        sys.exit("pins.py: no pins for family " + family)
+    ports = []
+    for name, port in sorted(json.load(open(netlist))["modules"][top]["ports"].items()):
+        width = len(port["bits"])
+        ports += [name] if width == 1 else ["%s[%d]" % (name, i) for i in range(width)]
+    if len(ports) > len(pins):
+        sys.exit("pins.py: %s has %d port bits, the part %d free pins" % (top, len(ports), len(pins)))
+    for port, pin in zip(ports, pins):
+        print(line.replace("%2$s", pin).replace("%1$s", port) if family == "nexus" else line % (port, pin))
+
+
+main()
