@@ -65,7 +65,7 @@ run_latency() { # RUN: the latency of the example the run builds, if it builds o
     run_info "$1" 2>>"$errors" || return 0
     case $top in
     dds*) case ,$params, in *,DITHER=1,*) latency dds dither ;; *) latency dds ;; esac ;;
-    nco*) case ,$params, in *,DSP=1,*) latency nco dsp ;; *) latency nco ;; esac ;;
+    nco*) case ,$params, in *,DSP=1,*) latency nco dsp ;; *,DSP=2,*) latency nco mul ;; *) latency nco ;; esac ;;
     esac
 }
 data_lines() { # FILE KEY: the lines of a data file that start with KEY; none is an error
@@ -96,7 +96,7 @@ block() {
         echo "|---------|---------|--------------------------------------|------------------|-----------------|"
         echo "| [\`dds\`](docs/dds.md) | $(latency dds) edges | $(sweep dds 4) dBc, $(sweep dds 10) dBc | $(range "$1") | $(range "$2") |"
         echo "| [\`dds\`](docs/dds.md#dither), \`DITHER = 1\` | $(latency dds dither) edges | $(sweep dither 4) dBc, $(sweep dither 10) dBc | | |"
-        echo "| [\`nco\`](docs/nco.md) | $(latency nco) edges ($(latency nco dsp) with \`DSP = 1\`) | $(sweep nco 4) dBc, $(sweep nco 10) dBc | $(range "$3") | $(range "$4"), \`DSP = 1\` |"
+        echo "| [\`nco\`](docs/nco.md) | $(latency nco) edges ($(latency nco dsp) with \`DSP = 1\`, $(latency nco mul) with \`DSP = 2\`) | $(sweep nco 4) dBc, $(sweep nco 10) dBc | $(range "$3") | $(range "$4"), \`DSP = 1\` |"
         ;;
     sweep)
         echo "| Design | SFDR: minimum | at phase_inc | 1st percentile | median | SINAD: minimum | median |"
@@ -133,7 +133,7 @@ block() {
         ;;
     nco-latency)
         l=$(latency nco)
-        echo "$l enabled edges (\`LATENCY\`; $(latency nco dsp) with \`DSP = 1\`), the same for every \`phase_inc\`: the phase reached at one enabled"
+        echo "$l enabled edges (\`LATENCY\`; $(latency nco dsp) with \`DSP = 1\`, $(latency nco mul) with \`DSP = 2\`), the same for every \`phase_inc\`: the phase reached at one enabled"
         echo "edge (with \`phase_inc\` and \`phase_offset\` as sampled at that edge) is the sample after the ${l}th"
         echo "enabled edge from it. With \`ce\` high, \`rst\` high at edge 0 and low after it, the samples after edge"
         echo "$l are those of \`phase_offset\` (sine 0 and cosine 32767 for an offset of 0) with \`valid\` high;"

@@ -20,7 +20,7 @@
 // 25736 / 2^15) with d15 = phase[19:5] (25736 = 2*pi/4096 * 2^24, rounded), and
 // sine = floor((S * 2^24 + C * m + 2^23) / 2^24), cosine likewise with -S * m.
 //
-// Latency: LATENCY enabled edges, 27, or 24 with DSP = 1, for every phase_inc: the phase reached
+// Latency: LATENCY enabled edges, 27, 24 with DSP = 1, or 13 with DSP = 2, for every phase_inc: the phase reached
 // at one enabled edge (counting phase_inc and phase_offset as sampled at that edge) is the sample
 // after the LATENCY-th enabled edge from it. ce: at an edge with ce low (and rst low) no register
 // moves, and valid and the outputs hold; the ROMs' output registers reload the words they hold.
@@ -32,8 +32,9 @@
 // 1 and phase_offset to 0 to use the design without them.
 //
 // DSP = 0 (the default) builds the products by shift and add, one short adder a stage, for any
-// fabric; DSP = 1 builds them in three iCE40 SB_MAC16 blocks that nco_mac.v instantiates. Both
-// give the same samples. Synthesize the DSP build without synth_ice40 -dsp: the blocks are
+// fabric; DSP = 1 builds them in three iCE40 SB_MAC16 blocks that nco_mac.v instantiates; DSP = 2
+// writes them as *, registered on both sides, for a family whose synthesis maps that to its
+// multipliers (ECP5, Gowin, Nexus). All give the same samples. Synthesize the DSP build without synth_ice40 -dsp: the blocks are
 // instantiated, and Yosys 0.71's ice40_dsp pass ties their clocks to 0.
 module nco #(
     parameter DSP = 0
@@ -50,16 +51,16 @@ module nco #(
     // Enabled edges from phase_inc to the outputs, stage by stage: the phase (dds_phase's 32 / W),
     // S and C as ones' complements (the addresses in 2 or 1, the ROMs, their words, the signs),
     // then the products and the rounded sums (nco_mac's 4, r's register, 4 slices and the test
-    // for the held values; or a stage for the negation's sum, nco_mul's 15 + 1 and one sum), and
-    // the output stage.
-    localparam PHASE_W = DSP != 0 ? 4 : 8;
+    // for the held values; or a stage for the negation's sum, nco_mul's 15 + 1 or the registered
+    // *'s 2, and one sum), and the output stage.
+    localparam PHASE_W = DSP == 1 ? 4 : 8;
     localparam PHASE_EDGES = 32 / PHASE_W;
-    localparam WORD_EDGES = (DSP != 0 ? 2 : 1) + 3;
-    localparam SUM_EDGES = DSP != 0 ? 4 + 1 + 4 + 1 : 1 + 15 + 1 + 1;
+    localparam WORD_EDGES = (DSP == 1 ? 2 : 1) + 3;
+    localparam SUM_EDGES = DSP == 1 ? 4 + 1 + 4 + 1 : DSP == 2 ? 1 + 2 + 1 : 1 + 15 + 1 + 1;
     localparam LATENCY = PHASE_EDGES + WORD_EDGES + SUM_EDGES + 1;
 
-    if (DSP != 0 && DSP != 1) begin : check
-        nco_DSP_must_be_0_or_1 stop ();
+    if (DSP < 0 || DSP > 2) begin : check
+        nco_DSP_must_be_0_1_or_2 stop ();
     end
 
     // The phase, PHASE_EDGES late: in 8-bit slices, or in 4-bit ones for the DSP build, whose part
@@ -82,7 +83,7 @@ module nco #(
     // ROMs: in fabric 3 edges after the phase (m_c), then 2 edges more to meet S and C; in a DSP
     // block 5 edges after it.
     wire [14:0] m_c;
-    if (DSP != 0) begin : m_product
+    if (DSP == 1) begin : m_product
         // One SB_MAC16, registered throughout: d15 * 25736 4 edges after the phase, m one after.
         wire [31:0] product;
         reg [14:0] m_q;
@@ -124,7 +125,7 @@ module nco #(
     end
     // m, 5 edges after the phase, beside S and C.
     wire [14:0] m;
-    if (DSP != 0) begin : m_ready
+    if (DSP == 1) begin : m_ready
         assign m = m_c;
     end else begin : m_wait
         reg [14:0] m_a, m_b;
@@ -142,7 +143,7 @@ module nco #(
     reg [9:0] addr_s, addr_c;
     reg [1:0] q_a, q_c;
     reg zero_a, zero_c;
-    if (DSP != 0) begin : address_in_two
+    if (DSP == 1) begin : address_in_two
         reg [9:0] x_s, x_c;
         reg [1:0] q_n;
         reg [2:0] zero_n;
@@ -214,7 +215,7 @@ module nco #(
         else if (x[16] && x[15] && x[14:0] == 15'd0) held = -16'sd32767;
         else held = x[15:0];
     endfunction
-    if (DSP != 0) begin : mac
+    if (DSP == 1) begin : mac
         // Sum 0 is the sine, S + C * m, sum 1 the cosine, C + (-S) * m. Each has its product in an
         // SB_MAC16, 4 edges: with the factor as ones + one, its product with m is ones * m +
         // (one ? m : 0), and that second term goes in beside the rounding 2^23 at the block's
@@ -295,34 +296,56 @@ module nco #(
             neg_s_f <= ones_neg_s + {15'd0, one_neg_s};
             c_f <= ones_c + {15'd0, one_c};
         end
-        // floor(C * m / 2^15) with C, and floor(-S * m / 2^15) with -S, both 16 edges later, by
-        // shift and add; then floor((S * 2^9 + 2^8 + floor(C * m / 2^15)) / 2^9), which is the
-        // rounded sum above. S * 2^9 + 2^8 is formed an edge ahead, from -S, for the negation.
-        wire signed [15:0] cm, neg_sm, c_out, neg_s_ahead, unused_c_ahead, unused_neg_s_out;
-        nco_mul #(
-            .WA(16),
-            .WB(15)
-        ) mul_sine (
-            .clk(clk),
-            .ce(ce),
-            .a(c_f),
-            .b(m),
-            .p(cm),
-            .a_out(c_out),
-            .a_ahead(unused_c_ahead)
-        );
-        nco_mul #(
-            .WA(16),
-            .WB(15)
-        ) mul_cosine (
-            .clk(clk),
-            .ce(ce),
-            .a(neg_s_f),
-            .b(m),
-            .p(neg_sm),
-            .a_out(unused_neg_s_out),
-            .a_ahead(neg_s_ahead)
-        );
+        // floor(C * m / 2^15) with C, and floor(-S * m / 2^15) with -S: by shift and add, 16 edges
+        // later (DSP = 0), or by *, 2 edges later, for the part's multipliers (DSP = 2); then
+        // floor((S * 2^9 + 2^8 + floor(C * m / 2^15)) / 2^9), which is the rounded sum above.
+        // S * 2^9 + 2^8 is formed an edge ahead, from -S, for the negation.
+        wire signed [15:0] cm, neg_sm, c_out, neg_s_ahead;
+        if (DSP == 2) begin : inferred
+            // The factors registered, then their products: a multiplier with a register on
+            // each side, as the families' DSP blocks have them.
+            reg signed [15:0] c_a, neg_s_a, c_b;
+            reg [14:0] m_a;
+            reg signed [31:0] cm_p, neg_sm_p;
+            always @(posedge clk) if (ce) begin
+                {c_a, neg_s_a, m_a} <= {c_f, neg_s_f, m};
+                cm_p <= c_a * $signed({1'b0, m_a});
+                neg_sm_p <= neg_s_a * $signed({1'b0, m_a});
+                c_b <= c_a;
+            end
+            wire [14:0] unused_p_low = cm_p[14:0] ^ neg_sm_p[14:0];
+            wire unused_p_high = cm_p[31] ^ neg_sm_p[31];
+            assign cm = cm_p[30:15];
+            assign neg_sm = neg_sm_p[30:15];
+            assign c_out = c_b;
+            assign neg_s_ahead = neg_s_a;
+        end else begin : shift_add
+            wire signed [15:0] unused_c_ahead, unused_neg_s_out;
+            nco_mul #(
+                .WA(16),
+                .WB(15)
+            ) mul_sine (
+                .clk(clk),
+                .ce(ce),
+                .a(c_f),
+                .b(m),
+                .p(cm),
+                .a_out(c_out),
+                .a_ahead(unused_c_ahead)
+            );
+            nco_mul #(
+                .WA(16),
+                .WB(15)
+            ) mul_cosine (
+                .clk(clk),
+                .ce(ce),
+                .a(neg_s_f),
+                .b(m),
+                .p(neg_sm),
+                .a_out(unused_neg_s_out),
+                .a_ahead(neg_s_ahead)
+            );
+        end
         reg signed [25:0] sine_base, sine_sum, cosine_sum;
         always @(posedge clk) if (ce) begin
             sine_base <= 26'sd256 - {neg_s_ahead[15], neg_s_ahead, 9'd0};

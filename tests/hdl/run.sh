@@ -206,7 +206,7 @@ dds_phase W 0 examples/dds/dds.f dds_phase_W_must_divide_32
 dds_phase W 4 examples/dds/dds.f -
 dds DITHER 2 examples/dds/dds.f dds_DITHER_must_be_0_or_1
 dds DITHER 1 examples/dds/dds.f -
-nco DSP 2 examples/nco/nco.f nco_DSP_must_be_0_or_1
+nco DSP 3 examples/nco/nco.f nco_DSP_must_be_0_1_or_2
 nco DSP 0 examples/nco/nco.f -
 EOF_PARAMS
     finish "parameters out of range stop all three tools"

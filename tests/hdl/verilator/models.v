@@ -1,7 +1,7 @@
 // Everything the Verilated tests drive, in one model: sine_rom with a register that samples dout
 // on the same rising edge (as the next stage of a pipeline does); the DDS example three ways, as
 // it is, a second instance with its own phase_offset, and with DITHER = 1; and the NCO example
-// built both ways. All share clk, rst, ce, phase_inc and phase_offset; each test drives and reads
+// built three ways (DSP = 0, 1 and 2). All share clk, rst, ce, phase_inc and phase_offset; each test drives and reads
 // its own part. The LATENCY of each build is a port, so that the tests read it from the design.
 module models (
     input wire clk,
@@ -28,8 +28,13 @@ module models (
     output wire [31:0] dds_latency,
     output wire [31:0] dither_latency,
     output wire [31:0] nco_latency,
-    output wire [31:0] dsp_latency
+    output wire [31:0] dsp_latency,
+    output wire mul_valid,
+    output wire [15:0] mul_sine,
+    output wire [15:0] mul_cosine,
+    output wire [31:0] mul_latency
 );
+    assign mul_latency = osc_mul.LATENCY;
     assign dds_latency = synth.LATENCY;
     assign dither_latency = dithered.LATENCY;
     assign nco_latency = osc.LATENCY;
@@ -96,5 +101,18 @@ module models (
         .valid(dsp_valid),
         .sine(dsp_sine),
         .cosine(dsp_cosine)
+    );
+
+    nco #(
+        .DSP(2)
+    ) osc_mul (
+        .clk(clk),
+        .rst(rst),
+        .ce(ce),
+        .phase_inc(phase_inc),
+        .phase_offset(phase_offset),
+        .valid(mul_valid),
+        .sine(mul_sine),
+        .cosine(mul_cosine)
     );
 endmodule

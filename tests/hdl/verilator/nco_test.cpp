@@ -28,13 +28,38 @@ struct Sample {
 // The NCO beside the bit-exact model, as in the DDS test.
 class Nco : public ClockedModels {
   protected:
-    // The design's own LATENCY, with DSP = 0 and with DSP = 1.
+    // The design's own LATENCY, with DSP = 0, and of the builds with DSP = 1 and 2.
     const int latency = design_latency(model.nco_latency);
-    const int dsp_latency = design_latency(model.dsp_latency);
     double worst_error = 0; // the largest distance from 32767 sin and cos of the true phase
 
-    Sample last{0, 0, 0}, last_dsp{0, 0, 0};
-    bool last_valid = false, last_dsp_valid = false;
+    // The other builds, each checked at its own latency against the same model.
+    struct Build {
+        const char *name;
+        const uint8_t &valid;
+        const uint16_t &sine, &cosine;
+        int latency;
+        Sample last;
+        bool last_valid;
+    };
+    Build builds[2] = {
+        {"DSP",
+         model.dsp_valid,
+         model.dsp_sine,
+         model.dsp_cosine,
+         design_latency(model.dsp_latency),
+         {0, 0, 0},
+         false},
+        {"multipliers",
+         model.mul_valid,
+         model.mul_sine,
+         model.mul_cosine,
+         design_latency(model.mul_latency),
+         {0, 0, 0},
+         false},
+    };
+
+    Sample last{0, 0, 0};
+    bool last_valid = false;
     int held_edges = 0; // edges with ce low at which the outputs held
 
     // One rising edge; at an enabled one every output is checked against the model, at one with
@@ -44,12 +69,25 @@ class Nco : public ClockedModels {
         const Sample out{static_cast<int16_t>(model.nco_sine),
                          static_cast<int16_t>(model.nco_cosine),
                          static_cast<int16_t>(model.dds_sample)};
-        const int dsp_sine = static_cast<int16_t>(model.dsp_sine),
-                  dsp_cosine = static_cast<int16_t>(model.dsp_cosine);
+        for (Build &b : builds) {
+            const int sine = static_cast<int16_t>(b.sine), cosine = static_cast<int16_t>(b.cosine);
+            const std::string tag = std::string(" (") + b.name + ")";
+            if (!enabled) {
+                check(("sine held with ce low" + tag).c_str(), sine, b.last.sine);
+                check(("cosine held with ce low" + tag).c_str(), cosine, b.last.cosine);
+                check(("valid held with ce low" + tag).c_str(), b.valid, b.last_valid);
+            } else {
+                Phase d{};
+                const bool ready = due(b.latency, d);
+                const Quadrature want = ready ? nco_sample(d.phase) : Quadrature{0, 0};
+                check(("valid" + tag).c_str(), b.valid, ready);
+                check(("sine" + tag).c_str(), sine, want.sine);
+                check(("cosine" + tag).c_str(), cosine, want.cosine);
+            }
+            b.last = {sine, cosine, 0};
+            b.last_valid = b.valid;
+        }
         if (!enabled) {
-            check("sine held with ce low (DSP)", dsp_sine, last_dsp.sine);
-            check("cosine held with ce low (DSP)", dsp_cosine, last_dsp.cosine);
-            check("valid held with ce low (DSP)", model.dsp_valid, last_dsp_valid);
             check("sine held with ce low", out.sine, last.sine);
             check("cosine held with ce low", out.cosine, last.cosine);
             check("valid held with ce low", model.nco_valid, last_valid);
@@ -68,17 +106,8 @@ class Nco : public ClockedModels {
         check("valid", model.nco_valid, ready);
         check("sine", out.sine, want.sine);
         check("cosine", out.cosine, want.cosine);
-        // The DSP build, at its own latency, against the same model.
-        Phase d{};
-        const bool dsp_ready = due(dsp_latency, d);
-        const Quadrature dsp_want = dsp_ready ? nco_sample(d.phase) : Quadrature{0, 0};
-        check("valid (DSP)", model.dsp_valid, dsp_ready);
-        check("sine (DSP)", dsp_sine, dsp_want.sine);
-        check("cosine (DSP)", dsp_cosine, dsp_want.cosine);
         last = out;
         last_valid = model.nco_valid;
-        last_dsp = {dsp_sine, dsp_cosine, 0};
-        last_dsp_valid = model.dsp_valid;
         return out;
     }
 
@@ -237,6 +266,10 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
     const int dsp_edges = edges_to_valid([this](bool rst, uint32_t inc) { edge(rst, inc); },
                                          [this] { return model.dsp_valid; });
     std::snprintf(line, sizeof line, "latency_dsp %d\n", dsp_edges);
+    figures += line;
+    const int mul_edges = edges_to_valid([this](bool rst, uint32_t inc) { edge(rst, inc); },
+                                         [this] { return model.mul_valid; });
+    std::snprintf(line, sizeof line, "latency_mul %d\n", mul_edges);
     figures += line;
     const double worst = model_worst_error();
     EXPECT_LE(worst, 1.5);
