@@ -60,7 +60,7 @@ toolchain_tools() { # FAMILY...: the names of the toolchain's yosys and nextpnr 
 
 tool_command() { # NAME: the command of a tool; the WebAssembly ones are in the venv
     case $1 in
-    yowasp-* | gowin_pack) echo "$venv/bin/$1" ;;
+    yowasp-* | gowin_pack | fusesoc) echo "$venv/bin/$1" ;;
     *) echo "$1" ;;
     esac
 }

@@ -37,7 +37,7 @@ missing() {
 need() {
     for tool in "$@"; do
         case $tool in
-        yowasp-* | gowin_pack) sh "$tests_dir/tools.sh" --has pypi "$tool" ;;
+        yowasp-* | gowin_pack | fusesoc | el_docker) sh "$tests_dir/tools.sh" --has pypi "$tool" ;;
         *) command -v "$tool" >/dev/null 2>&1 ;;
         esac || missing "$tool" "$(sh "$tests_dir/tools.sh" --package "$tool")"
     done

@@ -120,6 +120,8 @@ hdl.verilator.lint)
     lint --timing --timescale 1ns/1ps --top-module sine_rom_tb "$rom" "$tb"
     lint --timing --timescale 1ns/1ps --top-module dds_tb "$rom" $(list_files "$root/examples/dds/dds.f") \
         "$root/examples/dds/dds_tb.v"
+    lint --timing --timescale 1ns/1ps --top-module nco_tb "$rom" $(list_files "$root/examples/nco/nco.f") \
+        "$root/examples/nco/nco_tb.v"
     for top in rom dds; do
         lint --timing --timescale 1ns/1ps --top-module ${top}_timing_tb "$rom" \
             $(list_files "$root/examples/dds/dds.f") "$here/${top}_timing_tb.v"

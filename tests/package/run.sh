@@ -10,6 +10,8 @@
 #                                make install puts the program, its page and its tree in DESTDIR
 #   run.sh package.reproducible  two package builds in two directories are the same bytes
 #   run.sh package.subproject    a parent project keeps its own settings, targets and tests
+#   run.sh package.fusesoc       the FuseSoC cores, from the clone and from the installed tree (as
+#                                a library added to FuseSoC): every target of dds and nco runs
 # on the release build SINE_ROM_BUILD. Exits 0 on pass, 1 on failure, 77 (reported as skipped) when
 # a tool is missing.
 set -u
@@ -231,6 +233,57 @@ package.reproducible)
     echo "$(sha256sum "$two" | cut -c 1-16) $two"
     cmp "$one" "$two" || fail "the two packages differ"
     finish "reproducible .deb with SOURCE_DATE_EPOCH"
+    ;;
+package.fusesoc)
+    need fusesoc el_docker iverilog verilator yosys nextpnr-ice40 icepack
+    root=$repo
+    # shellcheck source=bench/flow.sh
+    . "$repo/bench/flow.sh"
+    fusesoc=$(tool_command fusesoc)
+    # FuseSoC's own settings (which `library add` writes to ./fusesoc.conf unless told) and caches
+    # go to the scratch directory, not the user's.
+    export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
+    config=$work/fusesoc.conf
+    : >"$config"
+    cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install"
+    installed=$work/prefix/share/doc/sine-rom-gen/examples
+    # run TREE NAME TARGET [FUSESOC OPTIONS...]: one target, in a build root of its own; a
+    # simulation must end in PASS, a synthesis in a bitstream.
+    run() {
+        tree=$1 core=$2 target=$3
+        shift 3
+        out=$work/$tree.$core.$target
+        "$fusesoc" --config "$config" "$@" run --build-root "$out" --target "$target" "sine-rom-gen:dsp:$core" >"$out.log" 2>&1 ||
+            { tail -n 30 "$out.log"; fail "fusesoc run --target $target $core ($tree)"; return; }
+        case $target in
+        sim) grep '^PASS' "$out.log" || { tail -n 30 "$out.log"; fail "$core's testbench ($tree)"; } ;;
+        lint) grep -q 'verilator' "$out.log" || fail "no verilator in the $core lint ($tree)" ;;
+        *)
+            bits=$(find "$out" -name '*.bin' -size +1k | head -n 1)
+            [ -n "$bits" ] && echo "$core $target ($tree): $(wc -c <"$bits") bytes" || fail "no bitstream of $core $target ($tree)"
+            ;;
+        esac
+    }
+    # From the clone, with the generator just built; from the installed tree, added as a library,
+    # with the installed program on PATH.
+    for target in lint sim icestick; do
+        SINE_ROM_GEN=$SINE_ROM_GEN run clone dds "$target" --cores-root "$repo/examples"
+    done
+    for target in lint sim icebreaker; do
+        SINE_ROM_GEN=$SINE_ROM_GEN run clone nco "$target" --cores-root "$repo/examples"
+    done
+    "$fusesoc" --config "$config" library add sine_rom_gen "$installed" >"$work/library.log" 2>&1 || { cat "$work/library.log"; fail "fusesoc library add"; }
+    "$fusesoc" --config "$config" core list >"$work/cores.txt" 2>&1
+    for core in sine_rom dds nco; do
+        grep -q "sine-rom-gen:dsp:$core:" "$work/cores.txt" || { cat "$work/cores.txt"; fail "the library has no $core core"; }
+    done
+    for target in lint sim icestick; do
+        PATH=$work/prefix/bin:$PATH run installed dds "$target"
+    done
+    for target in lint sim icebreaker; do
+        PATH=$work/prefix/bin:$PATH run installed nco "$target"
+    done
+    finish "the FuseSoC cores of dds and nco, every target, from the clone and installed"
     ;;
 package.subproject)
     need cmake
