@@ -179,6 +179,45 @@ block() {
                 "$(fmax "$r" luts) | $(fmax "$r" ffs) | $(fmax "$r" rams) | $(fmax "$r" dsps) | $(range "$r") | $(stat "$r" 3) MHz | $(manifest "$r" floor) MHz |"
         done
         ;;
+    parts)
+        # Per part of the toolchain's runs (Debian's, or the one named), the ROM alone, the DDS, the
+        # NCO in fabric and with the part's multipliers, each the first such run of
+        # designs.txt (for the ROM, one without pins if there is one), and the targets: medians,
+        # the DDS at 0.9x the ROM alone or better and the NCO at 0.6x; at most 4 block RAMs for the
+        # DDS and 8 for the NCO.
+        [ $# -eq 0 ] || { use_toolchain "$1" 2>>"$errors" && fmax_file=$fmax_data; } || missing "no toolchain $1"
+        echo "| Part | Build | Run | Latency | LUTs | FFs | RAMs | DSPs | Fmax: min, median, max | Target | Met |"
+        echo "|------|-------|-----|---------|------|-----|------|------|------------------------|--------|-----|"
+        for r in $(toolchain_runs); do
+            run_info "$r"
+            case $list in boards/*) continue ;; esac
+            case $top,$params, in
+            sine_rom_reg,*) kind=rom ;;
+            dds*) kind=dds ;;
+            nco*,*DSP=1,* | nco*,*DSP=2,*) kind=mul ;;
+            *) kind=nco ;;
+            esac
+            echo "$(part_name "$r") $kind $r ${pins:+1}"
+        done | awk '{ key = $1 " " $2 } !($1 in seen) { seen[$1] = 1; parts[++n] = $1 }
+            !(key in run) { run[key] = $3; pinned[key] = ($4 != ""); next }
+            $2 == "rom" && pinned[key] && $4 == "" { run[key] = $3; pinned[key] = 0 }
+            END { split("rom dds nco mul", kinds, " ")
+                for (i = 1; i <= n; i++) for (j = 1; j <= 4; j++) if ((parts[i] " " kinds[j]) in run)
+                    print parts[i], kinds[j], run[parts[i] " " kinds[j]], run[parts[i] " rom"] }' |
+            while read -r part kind r rom_run; do
+                rom_median=$(stat "$rom_run" 3)
+                median=$(stat "$r" 3) rams=$(fmax "$r" rams)
+                case $kind in
+                rom) build="ROM alone" target= ok= ;;
+                dds) build=DDS target="0.9x, 4 RAMs" ok=$(awk -v m="$median" -v r="$rom_median" -v b="$rams" 'BEGIN { print (m >= 0.9 * r && b <= 4 ? "yes" : "no") }') ;;
+                nco) build="NCO, fabric" target="0.6x, 8 RAMs" ok=$(awk -v m="$median" -v r="$rom_median" -v b="$rams" 'BEGIN { print (m >= 0.6 * r && b <= 8 ? "yes" : "no") }') ;;
+                mul) build="NCO, multipliers" target="0.6x, 8 RAMs" ok=$(awk -v m="$median" -v r="$rom_median" -v b="$rams" 'BEGIN { print (m >= 0.6 * r && b <= 8 ? "yes" : "no") }') ;;
+                esac
+                [ -z "$target" ] || target="$target ($(awk -v m="$median" -v r="$rom_median" 'BEGIN { printf "%.2fx", m / r }'))"
+                echo "| $part | $build | \`$r\` | $(run_latency "$r") | $(fmax "$r" luts) | $(fmax "$r" ffs) | $rams | $(fmax "$r" dsps) |" \
+                    "$(stat "$r" 1), $median, $(stat "$r" 2) MHz | $target | $ok |"
+            done
+        ;;
     boards)
         # The runs of the boards, those whose file list is under boards/.
         echo "| Board | Part | Clock | LUTs | FFs | RAMs | DSPs | Fmax, seeds 1-5 | Median | Margin |"
@@ -215,8 +254,9 @@ render() {
     sed -n 's/^<!-- figures: \([a-z0-9 _-]*\) -->$/\1/p' "$1" >"$work/names"
     while read -r name args; do
         n=$((n + 1))
+        # Each block in a subshell of its own, so that a toolchain one names stays its own.
         # shellcheck disable=SC2086 # the block's runs, one word each
-        block "$name" $args >"$blocks/$n"
+        (block "$name" $args) >"$blocks/$n"
     done <"$work/names"
     awk -v dir="$blocks" '
         /^<!-- figures: [a-z0-9 _-]* -->$/ { print; file = dir "/" ++n; while ((getline line < file) > 0) print line
