@@ -208,7 +208,7 @@ block() {
                 rom_median=$(stat "$rom_run" 3)
                 median=$(stat "$r" 3) rams=$(fmax "$r" rams)
                 case $kind in
-                rom) build="ROM alone" target= ok= ;;
+                rom) build="ROM alone" target='' ok='' ;;
                 dds) build=DDS target="0.9x, 4 RAMs" ok=$(awk -v m="$median" -v r="$rom_median" -v b="$rams" 'BEGIN { print (m >= 0.9 * r && b <= 4 ? "yes" : "no") }') ;;
                 nco) build="NCO, fabric" target="0.6x, 8 RAMs" ok=$(awk -v m="$median" -v r="$rom_median" -v b="$rams" 'BEGIN { print (m >= 0.6 * r && b <= 8 ? "yes" : "no") }') ;;
                 mul) build="NCO, multipliers" target="0.6x, 8 RAMs" ok=$(awk -v m="$median" -v r="$rom_median" -v b="$rams" 'BEGIN { print (m >= 0.6 * r && b <= 8 ? "yes" : "no") }') ;;
