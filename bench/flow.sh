@@ -58,11 +58,8 @@ toolchain_tools() { # FAMILY...: the names of the toolchain's yosys and nextpnr 
     for f in "$@"; do nextpnr_name "$f"; done
 }
 
-tool_command() { # NAME: the command of a tool; the WebAssembly ones are in the venv
-    case $1 in
-    yowasp-* | gowin_pack | fusesoc) echo "$venv/bin/$1" ;;
-    *) echo "$1" ;;
-    esac
+tool_command() { # NAME: the command of a tool: the venv's (the PyPI ones), or the one on PATH
+    if [ -x "$venv/bin/$1" ]; then echo "$venv/bin/$1"; else echo "$1"; fi
 }
 
 runs() {
@@ -173,29 +170,28 @@ place() {
     shift 4
     # shellcheck disable=SC2046 # the flags, one word each
     set -- $(part_flags) "$@"
-    case $family in
-    ice40) [ -n "$pins" ] && set -- "$@" --pcf "$(relative "$root/$pins")" ;;
-    gowin | nexus)
-        # These nextpnrs place no port themselves: without a pin file, the pins of bench/pins.py.
-        if [ -n "$pins" ]; then
-            case $family in
-            gowin) set -- "$@" --vopt cst="$(relative "$root/$pins")" ;;
-            nexus) set -- "$@" --pdc "$(relative "$root/$pins")" ;;
-            esac
-        else
-            case $family in
-            gowin) part_pins="$device $package" ;;
-            nexus) part_pins=$root/bench/pins/$(echo "$device-$package" | tr A-Z a-z).txt ;;
-            esac
+    pin_file=${pins:+$root/$pins}
+    # nextpnr for Gowin and Nexus places no port itself: without a pin file, the pins of
+    # bench/pins.py.
+    if [ -z "$pin_file" ]; then
+        case $family in
+        gowin) part_pins="$device $package" ;;
+        nexus) part_pins=$root/bench/pins/$(echo "$device-$package" | tr A-Z a-z).txt ;;
+        *) part_pins='' ;;
+        esac
+        if [ -n "$part_pins" ]; then
             # shellcheck disable=SC2086 # the part's words
             "$venv/bin/python" "$root/bench/pins.py" "$family" "$json" "$top" $part_pins >"$log.pins" || return 1
-            case $family in
-            gowin) set -- "$@" --vopt cst="$(relative "$log.pins")" ;;
-            nexus) set -- "$@" --pdc "$(relative "$log.pins")" ;;
-            esac
+            pin_file=$log.pins
         fi
-        ;;
-    esac
+    fi
+    if [ -n "$pin_file" ]; then
+        case $family in
+        ice40) set -- "$@" --pcf "$(relative "$pin_file")" ;;
+        gowin) set -- "$@" --vopt cst="$(relative "$pin_file")" ;;
+        nexus) set -- "$@" --pdc "$(relative "$pin_file")" ;;
+        esac
+    fi
     # nextpnr-ice40 0.4's router can go on for ever on a few arcs it cannot route: 10 minutes is
     # many times what any of these designs takes.
     timeout 600 "$(tool_command "$(nextpnr_name "$family")")" "$@" --json "$json" --freq "$clock" --seed "$seed" \

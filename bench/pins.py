@@ -36,10 +36,10 @@ def main():
     family, netlist, top = sys.argv[1:4]
     if family == "gowin":
         pins = gowin_pins(*sys.argv[4:6])
-        line = 'IO_LOC "%s" %s;'
+        line = 'IO_LOC "{port}" {pin};'
     elif family == "nexus":
         pins = [l.strip() for l in open(sys.argv[4]) if l.strip() and not l.startswith("#")]
-        line = "ldc_set_location -site {%2$s} [get_ports {%1$s}]"
+        line = "ldc_set_location -site {{{pin}}} [get_ports {{{port}}}]"
     else:
         sys.exit("pins.py: no pins for family " + family)
     ports = []
@@ -49,7 +49,7 @@ def main():
     if len(ports) > len(pins):
         sys.exit("pins.py: %s has %d port bits, the part %d free pins" % (top, len(ports), len(pins)))
     for port, pin in zip(ports, pins):
-        print(line.replace("%2$s", pin).replace("%1$s", port) if family == "nexus" else line % (port, pin))
+        print(line.format(port=port, pin=pin))
 
 
 main()

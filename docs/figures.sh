@@ -208,12 +208,17 @@ block() {
                 rom_median=$(stat "$rom_run" 3)
                 median=$(stat "$r" 3) rams=$(fmax "$r" rams)
                 case $kind in
-                rom) build="ROM alone" target='' ok='' ;;
-                dds) build=DDS target="0.9x, 4 RAMs" ok=$(awk -v m="$median" -v r="$rom_median" -v b="$rams" 'BEGIN { print (m >= 0.9 * r && b <= 4 ? "yes" : "no") }') ;;
-                nco) build="NCO, fabric" target="0.6x, 8 RAMs" ok=$(awk -v m="$median" -v r="$rom_median" -v b="$rams" 'BEGIN { print (m >= 0.6 * r && b <= 8 ? "yes" : "no") }') ;;
-                mul) build="NCO, multipliers" target="0.6x, 8 RAMs" ok=$(awk -v m="$median" -v r="$rom_median" -v b="$rams" 'BEGIN { print (m >= 0.6 * r && b <= 8 ? "yes" : "no") }') ;;
+                rom) build="ROM alone" ratio='' ;;
+                dds) build=DDS ratio=0.9 ram_limit=4 ;;
+                nco) build="NCO, fabric" ratio=0.6 ram_limit=8 ;;
+                mul) build="NCO, multipliers" ratio=0.6 ram_limit=8 ;;
                 esac
-                [ -z "$target" ] || target="$target ($(awk -v m="$median" -v r="$rom_median" 'BEGIN { printf "%.2fx", m / r }'))"
+                target='' ok=''
+                if [ -n "$ratio" ]; then
+                    target="${ratio}x, $ram_limit RAMs ($(awk -v m="$median" -v r="$rom_median" 'BEGIN { printf "%.2fx", m / r }'))"
+                    ok=$(awk -v m="$median" -v r="$rom_median" -v x="$ratio" -v b="$rams" -v l="$ram_limit" \
+                        'BEGIN { print (m >= x * r && b <= l ? "yes" : "no") }')
+                fi
                 echo "| $part | $build | \`$r\` | $(run_latency "$r") | $(fmax "$r" luts) | $(fmax "$r" ffs) | $rams | $(fmax "$r" dsps) |" \
                     "$(stat "$r" 1), $median, $(stat "$r" 2) MHz | $target | $ok |"
             done

@@ -36,10 +36,12 @@ missing() {
 
 need() {
     for tool in "$@"; do
-        case $tool in
-        yowasp-* | gowin_pack | fusesoc | el_docker) sh "$tests_dir/tools.sh" --has pypi "$tool" ;;
+        # A PyPI one (its package pinned, NAME==VERSION) is in the virtual environment.
+        package=$(sh "$tests_dir/tools.sh" --package "$tool")
+        case $package in
+        *==*) sh "$tests_dir/tools.sh" --has pypi "$tool" ;;
         *) command -v "$tool" >/dev/null 2>&1 ;;
-        esac || missing "$tool" "$(sh "$tests_dir/tools.sh" --package "$tool")"
+        esac || missing "$tool" "$package"
     done
 }
 

@@ -227,27 +227,21 @@ hdl.fmax.* | hdl.current.*)
     # An ECP5, Gowin or Nexus run goes on to a bitstream: nextpnr's configuration packed by
     # ecppack, its routed netlist by gowin_pack, or its FASM by prjoxide.
     case $family in
-    ecp5) mhz=$(place "$run" "$run.json" "$run.pnr.log" 1 --textcfg "$run.config") || exit 1 ;;
-    gowin) mhz=$(place "$run" "$run.json" "$run.pnr.log" 1 --write "$run.routed.json") || exit 1 ;;
-    nexus) mhz=$(place "$run" "$run.json" "$run.pnr.log" 1 --fasm "$run.fasm") || exit 1 ;;
-    *) mhz=$(place "$run" "$run.json" "$run.pnr.log" 1) || exit 1 ;;
+    ecp5) out="--textcfg $run.config" packer=${tool_prefix}ecppack pack="$run.config $run.bit" ;;
+    gowin) out="--write $run.routed.json" packer=gowin_pack pack="-d $package -o $run.fs $run.routed.json" ;;
+    nexus) out="--fasm $run.fasm" packer=${tool_prefix}prjoxide pack="pack $run.fasm $run.bit" ;;
+    *) out='' packer='' ;;
     esac
+    # shellcheck disable=SC2086 # the flags, one word each
+    mhz=$(place "$run" "$run.json" "$run.pnr.log" 1 $out) || exit 1
     grep -E 'ICESTORM_(LC|RAM|DSP): +[0-9]+/|TRELLIS_(COMB|FF|RAMW)|DP16KD|MULT18X18D|(LUT4|DFF|BSRAM|MULT[A-Z0-9]*|OXIDE_(COMB|FF)|OXIDE_EBR): +[0-9]+/' "$run.pnr.log" | grep -E '[0-9]+/' | head -n 6
     check_run "$run" "$mhz" "$run.stat"
-    if [ "$family" = ecp5 ]; then
-        need "${tool_prefix}ecppack"
-        "$(tool_command "${tool_prefix}ecppack")" "$run.config" "$run.bit" >"$run.pack.log" 2>&1 && [ -s "$run.bit" ] &&
-            echo "$run.bit: $(wc -c <"$run.bit") bytes" || { cat "$run.pack.log"; fail "ecppack on $run.config"; }
-    fi
-    if [ "$family" = gowin ]; then
-        need gowin_pack
-        "$(tool_command gowin_pack)" -d "$package" -o "$run.fs" "$run.routed.json" >"$run.pack.log" 2>&1 && [ -s "$run.fs" ] &&
-            echo "$run.fs: $(wc -c <"$run.fs") bytes" || { cat "$run.pack.log"; fail "gowin_pack on $run.routed.json"; }
-    fi
-    if [ "$family" = nexus ]; then
-        need "${tool_prefix}prjoxide"
-        "$(tool_command "${tool_prefix}prjoxide")" pack "$run.fasm" "$run.bit" >"$run.pack.log" 2>&1 && [ -s "$run.bit" ] &&
-            echo "$run.bit: $(wc -c <"$run.bit") bytes" || { cat "$run.pack.log"; fail "prjoxide pack on $run.fasm"; }
+    if [ -n "$packer" ]; then
+        need "$packer"
+        bits=${pack##* }
+        # shellcheck disable=SC2086 # the packer's arguments, one word each
+        "$(tool_command "$packer")" $pack >"$run.pack.log" 2>&1 && [ -s "$bits" ] &&
+            echo "$bits: $(wc -c <"$bits") bytes" || { cat "$run.pack.log"; fail "$packer on $run"; }
     fi
     finish "$run, $label"
     ;;

@@ -264,24 +264,26 @@ package.fusesoc)
             ;;
         esac
     }
+    # targets CORE: the targets of a core file but its default.
+    targets() {
+        awk '/^targets:/ { t = 1; next } /^[^ ]/ { t = 0 } t && /^  [a-z_]+:$/ { sub(/:$/, "", $1); if ($1 != "default") print $1 }' "$1"
+    }
     # From the clone, with the generator just built; from the installed tree, added as a library,
     # with the installed program on PATH.
-    for target in lint sim icestick; do
-        SINE_ROM_GEN=$SINE_ROM_GEN run clone dds "$target" --cores-root "$repo/examples"
-    done
-    for target in lint sim icebreaker; do
-        SINE_ROM_GEN=$SINE_ROM_GEN run clone nco "$target" --cores-root "$repo/examples"
+    for core in dds nco; do
+        for target in $(targets "$repo/examples/$core/$core.core"); do
+            SINE_ROM_GEN=$SINE_ROM_GEN run clone "$core" "$target" --cores-root "$repo/examples"
+        done
     done
     "$fusesoc" --config "$config" library add sine_rom_gen "$installed" >"$work/library.log" 2>&1 || { cat "$work/library.log"; fail "fusesoc library add"; }
     "$fusesoc" --config "$config" core list >"$work/cores.txt" 2>&1
     for core in sine_rom dds nco; do
         grep -q "sine-rom-gen:dsp:$core:" "$work/cores.txt" || { cat "$work/cores.txt"; fail "the library has no $core core"; }
     done
-    for target in lint sim icestick; do
-        PATH=$work/prefix/bin:$PATH run installed dds "$target"
-    done
-    for target in lint sim icebreaker; do
-        PATH=$work/prefix/bin:$PATH run installed nco "$target"
+    for core in dds nco; do
+        for target in $(targets "$installed/$core/$core.core"); do
+            PATH=$work/prefix/bin:$PATH run installed "$core" "$target"
+        done
     done
     finish "the FuseSoC cores of dds and nco, every target, from the clone and installed"
     ;;
