@@ -227,9 +227,9 @@ hdl.fmax.* | hdl.current.*)
     # An ECP5, Gowin or Nexus run goes on to a bitstream: nextpnr's configuration packed by
     # ecppack, its routed netlist by gowin_pack, or its FASM by prjoxide.
     case $family in
-    ecp5) out="--textcfg $run.config" packer=${tool_prefix}ecppack pack="$run.config $run.bit" ;;
-    gowin) out="--write $run.routed.json" packer=gowin_pack pack="-d $package -o $run.fs $run.routed.json" ;;
-    nexus) out="--fasm $run.fasm" packer=${tool_prefix}prjoxide pack="pack $run.fasm $run.bit" ;;
+    ecp5) out="--textcfg $run.config" packer=${tool_prefix}ecppack bits=$run.bit pack="$run.config $bits" ;;
+    gowin) out="--write $run.routed.json" packer=gowin_pack bits=$run.fs pack="-d $package -o $bits $run.routed.json" ;;
+    nexus) out="--fasm $run.fasm" packer=${tool_prefix}prjoxide bits=$run.bit pack="pack $run.fasm $bits" ;;
     *) out='' packer='' ;;
     esac
     # shellcheck disable=SC2086 # the flags, one word each
@@ -238,7 +238,6 @@ hdl.fmax.* | hdl.current.*)
     check_run "$run" "$mhz" "$run.stat"
     if [ -n "$packer" ]; then
         need "$packer"
-        bits=${pack##* }
         # shellcheck disable=SC2086 # the packer's arguments, one word each
         "$(tool_command "$packer")" $pack >"$run.pack.log" 2>&1 && [ -s "$bits" ] &&
             echo "$bits: $(wc -c <"$bits") bytes" || { cat "$run.pack.log"; fail "$packer on $run"; }
