@@ -14,7 +14,8 @@
 #   list_files LIST...      the files of file lists (examples/files.sh)
 #   synth RUN ROM OUT       Yosys: ROM (a generated sine_rom.v), then the run's files, to the
 #                           netlist OUT.json, its cell counts in OUT.stat and a log in OUT.log
-#                           (for Nexus, its carry chains' starts freed by bench/nexus_carry.py)
+#                           (for Nexus, its carry chains' starts freed by bench/nexus_carry.py);
+#                           synth_top TOP OUT FILE... the same on other files and top
 #   resources STAT          a synthesis's LUTs, flip-flops, block RAMs and DSPs: "luts ffs rams dsps"
 #   part_flags              nextpnr's flags for the part of the last run_info
 #   relative FILE...        the paths from the working directory, as the WebAssembly tools need
@@ -98,16 +99,24 @@ synth() {
     run_info "$1" || return 2
     # shellcheck disable=SC2046 # the file names, one word each
     files=$(relative $(cd "$root" && list_files "$list")) || return 1
+    # shellcheck disable=SC2086 # the file names, one word each
+    synth_top "$top" "$3" "$2" $files
+}
+
+# synth_top TOP OUT FILE...: Yosys as synth does it, on the family, synthesis flags and parameters
+# of the last run_info, with TOP the top module of FILEs.
+synth_top() {
+    synth_top=$1 out=$2
+    shift 2
     set_params=
     for p in $(echo "$params" | tr , ' '); do
         set_params="$set_params -chparam ${p%%=*} ${p#*=}"
     done
-    [ -n "$set_params" ] && set_params="hierarchy -top $top$set_params;"
-    # shellcheck disable=SC2086 # the file names, one word each
-    "$(tool_command "${tool_prefix}yosys")" -q -l "$3.log" -p "read_verilog $(relative "$2") $(echo $files); $set_params
-        synth_$family $(echo "$synth" | tr , ' ') -top $top -json $3.json; tee -q -o $3.stat stat" || return 1
+    [ -n "$set_params" ] && set_params="hierarchy -top $synth_top$set_params;"
+    "$(tool_command "${tool_prefix}yosys")" -q -l "$out.log" -p "read_verilog $(relative "$@" | tr "\n" " "); $set_params
+        synth_$family $(echo "$synth" | tr , ' ') -top $synth_top -json $out.json; tee -q -o $out.stat stat" || return 1
     # A Nexus netlist's carry chains start unconnected, as nextpnr-nexus wants them.
-    [ "$family" != nexus ] || python3 "$root/bench/nexus_carry.py" "$3.json" >"$3.carry.log"
+    [ "$family" != nexus ] || python3 "$root/bench/nexus_carry.py" "$out.json" >"$out.carry.log"
 }
 
 # cell_count STAT CELL...: how many cells of those types the stat counts. Yosys 0.23 writes a cell
@@ -181,7 +190,7 @@ place() {
         esac
         if [ -n "$part_pins" ]; then
             # shellcheck disable=SC2086 # the part's words
-            "$venv/bin/python" "$root/bench/pins.py" "$family" "$json" "$top" $part_pins >"$log.pins" || return 1
+            "$venv/bin/python" "$root/bench/pins.py" "$family" "$json" $part_pins >"$log.pins" || return 1
             pin_file=$log.pins
         fi
     fi

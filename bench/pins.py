@@ -1,11 +1,12 @@
 """Pin constraints for a run whose pins nextpnr would otherwise place, on the families whose nextpnr
-places no port itself: each port bit of the synthesized top, in name order, on the next free pin.
+places no port itself: each port bit of the netlist's top module, in name order, on the next free
+pin.
 
-usage: pins.py gowin NETLIST.json TOP PART DIE > PINS.cst
+usage: pins.py gowin NETLIST.json PART DIE > PINS.cst
          the package pins with no other function, from the chip database of Apicula (the package
          that brings gowin_pack); PART the part number, as GW1NR-LV9QN88PC6/I5 (series GW1NR,
          package QN88P), DIE the die as nextpnr and Apicula name it, as GW1N-9C
-       pins.py nexus NETLIST.json TOP BALLS > PINS.pdc
+       pins.py nexus NETLIST.json BALLS > PINS.pdc
          the balls listed in BALLS, as bench/nexus_balls.sh writes it
 """
 import json
@@ -33,17 +34,22 @@ def gowin_pins(part, die):
 
 
 def main():
-    family, netlist, top = sys.argv[1:4]
+    family, netlist = sys.argv[1:3]
     if family == "gowin":
-        pins = gowin_pins(*sys.argv[4:6])
+        pins = gowin_pins(*sys.argv[3:5])
         line = 'IO_LOC "{port}" {pin};'
     elif family == "nexus":
-        pins = [l.strip() for l in open(sys.argv[4]) if l.strip() and not l.startswith("#")]
+        pins = [l.strip() for l in open(sys.argv[3]) if l.strip() and not l.startswith("#")]
         line = "ldc_set_location -site {{{pin}}} [get_ports {{{port}}}]"
     else:
         sys.exit("pins.py: no pins for family " + family)
     ports = []
-    for name, port in sorted(json.load(open(netlist))["modules"][top]["ports"].items()):
+    modules = json.load(open(netlist))["modules"]
+    tops = [name for name, m in modules.items() if int(m.get("attributes", {}).get("top", "0"), 2)]
+    if len(tops) != 1:
+        sys.exit("pins.py: %s has no one top module" % netlist)
+    top = tops[0]
+    for name, port in sorted(modules[top]["ports"].items()):
         width = len(port["bits"])
         ports += [name] if width == 1 else ["%s[%d]" % (name, i) for i in range(width)]
     if len(ports) > len(pins):
