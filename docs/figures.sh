@@ -92,8 +92,8 @@ block() {
     examples)
         # The runs of dds and nco on the HX8K and on the UP5K, as the page names them.
         [ $# -eq 4 ] || missing "the examples block names 4 runs, not $#"
-        echo "| Example | Latency | SFDR over the sweep: minimum, median | Fmax, HX8K-CT256 | Fmax, UP5K-SG48 |"
-        echo "|---------|---------|--------------------------------------|------------------|-----------------|"
+        echo "| Example | Latency | SFDR over the sweep, 16384-point FFTs: minimum, median | Fmax, HX8K-CT256 | Fmax, UP5K-SG48 |"
+        echo "|---------|---------|----------------------------------------------------------|------------------|-----------------|"
         echo "| [\`dds\`](docs/dds.md) | $(latency dds) edges | $(sweep dds 4) dBc, $(sweep dds 10) dBc | $(range "$1") | $(range "$2") |"
         echo "| [\`dds\`](docs/dds.md#dither), \`DITHER = 1\` | $(latency dds dither) edges | $(sweep dither 4) dBc, $(sweep dither 10) dBc | | |"
         echo "| [\`nco\`](docs/nco.md) | $(latency nco) edges ($(latency nco dsp) with \`DSP = 1\`, $(latency nco mul) with \`DSP = 2\`) | $(sweep nco 4) dBc, $(sweep nco 10) dBc | $(range "$3") | $(range "$4"), \`DSP = 1\` |"
@@ -112,7 +112,9 @@ block() {
         done
         echo
         echo "Over $(data_lines sweep.txt tone | wc -l) tones: 1000 random values of \`phase_inc\` (a fixed seed), and k/n of f_clk for n"
-        echo "from 3 to 16, and 1 and 2^20 and 2^21 either side of each."
+        echo "from 3 to 16, and 1 and 2^20 and 2^21 either side of each; less the multiples of f_clk/4, exact in"
+        echo "every design, and the windowed tones within the window's lobe of DC or f_clk/2 (2^21), whose"
+        echo "figures at 16384 points depend on their phase."
         ;;
     dds-latency)
         l=$(latency dds)
@@ -130,6 +132,11 @@ block() {
             echo "| $inc | $(kind "$inc") | $window | $sfdr dBc | $sinad dB | $ds dBc | $dn dB |"
         done
         data_lines dds.txt not_i | awk '{ printf "| %s | the `~i` mirror | %s | %s dBc | %s dB | | |\n", $2, $3, $4, $5 }'
+        ;;
+    dither-length)
+        data_lines dds.txt dither_length | awk '{
+            printf "At %s, its SFDR is %s dBc over %s points, %s over %s and %s over %s: the\n", $2, $4, $3, $6, $5, $8, $7
+            print "spurs are peaks of the noise, which a longer transform spreads over more bins." }'
         ;;
     nco-latency)
         l=$(latency nco)

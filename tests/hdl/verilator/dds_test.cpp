@@ -263,6 +263,20 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
     figures += line;
     EXPECT_LT(not_i.sfdr, 68.0);
 
+    // With dither the spurs are peaks of noise, so SFDR grows with the transform's length: one tone
+    // on the model of the dithered DDS (which the samples above are held to) at three lengths.
+    figures += "# dithered phase_inc, then FFT length and SFDR in dBc, three times\n";
+    std::string lengths = "dither_length 0x12345679";
+    for (int n : {16384, 262144, 1048576}) {
+        std::vector<double> x;
+        uint32_t acc = 0;
+        for (int k = 0; k < n; k++, acc += 0x12345679u)
+            x.push_back(full_wave(dithered_point(acc, dither_at(k))));
+        std::snprintf(line, sizeof line, " %d %.2f", n, measure(power_spectrum(x, true), true).sfdr);
+        lengths += line;
+    }
+    figures += lengths + "\n";
+
     // The sweep's worst tones, with and without dither, measured on the HDL: its minimum figures.
     for (const char *design : {"dds", "dither"}) {
         uint32_t inc = 0;
@@ -282,6 +296,32 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
     // The tone from the HDL and from the ~i model, for the spectrum picture.
     ASSERT_EQ(hdl.size(), wrong.size());
     ASSERT_TRUE(write_spectra("dds_spectrum.txt", hdl, hdl_m, wrong, not_i));
+}
+
+// The measurement on signals whose figures are known exactly: a tone of amplitude 1 (power 1/2)
+// and one spur, at DC (power c^2), between (b^2/2) or at fs/2 (a^2, as (-1)^n), coherent and
+// through the window. SFDR is the tone's power over the spur's, and SINAD the same here.
+TEST(Spectrum, KnownSpurs) {
+    struct Case {
+        const char *where;
+        double spur_bin; // 0 for DC, points / 2 for fs/2
+        double amplitude, dbc;
+    };
+    const double a = 1e-3;
+    const Case cases[] = {{"DC", 0, a, -10 * std::log10(2 * a * a)},
+                          {"between", 3001, a, -20 * std::log10(a)},
+                          {"fs/2", points / 2.0, a, -10 * std::log10(2 * a * a)}};
+    for (const Case &c : cases)
+        for (bool windowed : {false, true}) {
+            std::vector<double> x(points);
+            const double tone_bin = windowed ? 1234.37 : 1234;
+            for (int k = 0; k < points; k++)
+                x[k] = std::cos(2 * M_PI * tone_bin * k / points) +
+                       c.amplitude * std::cos(2 * M_PI * c.spur_bin * k / points);
+            const Measurement m = measure(power_spectrum(x, windowed), windowed);
+            EXPECT_NEAR(m.sfdr, c.dbc, 0.05) << c.where << (windowed ? ", windowed" : "");
+            EXPECT_NEAR(m.sinad, c.dbc, 0.05) << c.where << (windowed ? ", windowed" : "");
+        }
 }
 
 } // namespace

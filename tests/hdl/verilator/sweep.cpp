@@ -4,7 +4,8 @@
 // f_clk, k/n in lowest terms with n from 3 to 16 (at f_clk / 2 a sine is all but 0 in every
 // design). 16384 points from a reset, coherent tones (multiples of 2^18) unwindowed and the others
 // through the Kaiser window; DC counts as a spur. Multiples of f_clk / 4 are left out: they take at
-// most four phases, exact in every design.
+// most four phases, exact in every design; so are windowed tones within the window's lobe of DC or
+// f_clk / 2, whose figures at this length depend on their phase.
 // Figures beyond 150 dB are written as 150.
 //   sweep           measures every tone and prints bench/data/sweep.txt (bench/sweep.sh)
 //   sweep --check FILE [STEP]   measures every STEP-th tone of FILE again (default 20) and
@@ -43,9 +44,17 @@ std::vector<uint32_t> sweep_tones() {
                 for (int64_t o : offsets)
                     tones.push_back(static_cast<uint32_t>(std::llround(k * 4294967296.0 / n) + o));
     // Multiples of f_clk / 4 take at most four phases, whose words are exact: no spur to measure.
-    tones.erase(std::remove_if(tones.begin(), tones.end(),
-                               [](uint32_t inc) { return inc % (1u << 30) == 0; }),
-                tones.end());
+    // A windowed tone within its window's lobe (8 bins, 2^21) of DC or f_clk / 2 overlaps its own
+    // mirror at -f, so that its power, and the figures, depend on its phase: not measurable at
+    // this length.
+    auto unmeasurable = [](uint32_t inc) {
+        const uint32_t from_dc = std::min(inc, 0u - inc);
+        const uint32_t from_half = inc > (1u << 31) ? inc - (1u << 31) : (1u << 31) - inc;
+        const bool windowed = inc % (1u << 18) != 0;
+        return inc % (1u << 30) == 0 ||
+               (windowed && std::min(from_dc, from_half) <= (1u << 21));
+    };
+    tones.erase(std::remove_if(tones.begin(), tones.end(), unmeasurable), tones.end());
     return tones;
 }
 

@@ -83,9 +83,13 @@ std::vector<double> power_spectrum(std::vector<double> x, bool windowed) {
     fftw_plan plan = fftw_plan_dft_r2c_1d(n, x.data(), bins.data(), FFTW_ESTIMATE);
     fftw_execute(plan);
     fftw_destroy_plan(plan);
+    // One-sided: a bin between DC and fs/2 stands for itself and its mirror at -f, so it counts
+    // twice; DC and, for an even length, fs/2 have no mirror and count once.
     std::vector<double> power;
-    for (const fftw_complex &b : bins)
-        power.push_back(b[0] * b[0] + b[1] * b[1]);
+    for (size_t k = 0; k < bins.size(); k++) {
+        const bool mirrored = k != 0 && !(n % 2 == 0 && k == bins.size() - 1);
+        power.push_back((mirrored ? 2 : 1) * (bins[k][0] * bins[k][0] + bins[k][1] * bins[k][1]));
+    }
     return power;
 }
 

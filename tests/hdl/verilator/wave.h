@@ -24,7 +24,8 @@ struct Quadrature {
 };
 Quadrature nco_sample(uint32_t phase);
 
-// The power spectrum (bins 0..N/2) of a real signal, with a Kaiser window (beta 20) or none.
+// The one-sided power spectrum (bins 0..N/2) of a real signal, with a Kaiser window (beta 20)
+// or none: each bin at its true share of the signal's power, its mirror at -f included.
 std::vector<double> power_spectrum(std::vector<double> x, bool windowed);
 
 // The tone is the largest bin. SFDR: its power against the largest spur's, in dBc; SINAD: its
