@@ -272,7 +272,8 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
         uint32_t acc = 0;
         for (int k = 0; k < n; k++, acc += 0x12345679u)
             x.push_back(full_wave(dithered_point(acc, dither_at(k))));
-        std::snprintf(line, sizeof line, " %d %.2f", n, measure(power_spectrum(x, true), true).sfdr);
+        std::snprintf(line, sizeof line, " %d %.2f", n,
+                      measure(power_spectrum(x, true), true).sfdr);
         lengths += line;
     }
     figures += lengths + "\n";

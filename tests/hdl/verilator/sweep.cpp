@@ -51,8 +51,7 @@ std::vector<uint32_t> sweep_tones() {
         const uint32_t from_dc = std::min(inc, 0u - inc);
         const uint32_t from_half = inc > (1u << 31) ? inc - (1u << 31) : (1u << 31) - inc;
         const bool windowed = inc % (1u << 18) != 0;
-        return inc % (1u << 30) == 0 ||
-               (windowed && std::min(from_dc, from_half) <= (1u << 21));
+        return inc % (1u << 30) == 0 || (windowed && std::min(from_dc, from_half) <= (1u << 21));
     };
     tones.erase(std::remove_if(tones.begin(), tones.end(), unmeasurable), tones.end());
     return tones;
