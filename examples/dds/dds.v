@@ -20,7 +20,9 @@
 // DITHER = 1 adds a pseudo-random number below the 12 bits of p before they are taken (12 bits
 // of a 16-bit LFSR, against bits 19..8 of the phase), so p is the point below the phase or the
 // one above it, in proportion to how near each is: the truncation spurs spread into noise.
-// DITHER = 0 (the default) takes p as it is.
+// DITHER = 0 (the default) takes p as it is. SEED (1 to 65535, default 0xACE1) is the LFSR's state
+// after a reset: give two dithered instances that run side by side, an I/Q pair, seeds of their
+// own, so that they do not dither alike.
 //
 // Latency: LATENCY enabled edges, for every phase_inc: 14, or 16 with DITHER = 1. The phase
 // reached at one enabled edge (counting phase_inc and phase_offset as sampled at that edge) is the
@@ -40,7 +42,8 @@
 // (dds_phase.v in examples/common; dds.f lists the files), so that the logic around the ROM stays
 // close to the speed of the ROM itself.
 module dds #(
-    parameter DITHER = 0
+    parameter DITHER = 0,
+    parameter SEED = 16'hACE1
 ) (
     input wire clk,
     input wire rst,
@@ -63,6 +66,11 @@ module dds #(
     if (DITHER != 0 && DITHER != 1) begin : check
         dds_DITHER_must_be_0_or_1 stop ();
     end
+    // The LFSR never leaves 0, so a seed of 0 would not dither at all.
+    if (SEED < 1 || SEED > 65535) begin : check_seed
+        dds_SEED_must_be_1_to_65535 stop ();
+    end
+    localparam [15:0] SEED_STATE = SEED[15:0];
 
     // The phase, PHASE_EDGES late.
     wire [31:0] phase;
@@ -86,7 +94,7 @@ module dds #(
         reg [11:0] unused_low;
         always @(posedge clk) begin
             if (rst) begin
-                lfsr <= 16'hACE1;
+                lfsr <= SEED_STATE;
                 {carry, p_a, p_b} <= 25'd0;
             end else if (ce) begin
                 lfsr <= {lfsr[14:0], lfsr[15] ^ lfsr[13] ^ lfsr[12] ^ lfsr[10]};

@@ -212,6 +212,9 @@ dds_phase W 0 examples/dds/dds.f dds_phase_W_must_divide_32
 dds_phase W 4 examples/dds/dds.f -
 dds DITHER 2 examples/dds/dds.f dds_DITHER_must_be_0_or_1
 dds DITHER 1 examples/dds/dds.f -
+dds SEED 0 examples/dds/dds.f dds_SEED_must_be_1_to_65535
+dds SEED 65536 examples/dds/dds.f dds_SEED_must_be_1_to_65535
+dds SEED 1 examples/dds/dds.f -
 nco DSP 3 examples/nco/nco.f nco_DSP_must_be_0_1_or_2
 nco DSP 0 examples/nco/nco.f -
 EOF_PARAMS

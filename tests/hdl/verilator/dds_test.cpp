@@ -19,10 +19,11 @@ const int points = 16384;
 
 struct Out {
     bool valid, valid2, dither_valid;
-    int sample, sample2, dither_sample;
+    int sample, sample2, dither_sample, dither2_sample;
     bool operator==(const Out &o) const {
         return valid == o.valid && valid2 == o.valid2 && dither_valid == o.dither_valid &&
-               sample == o.sample && sample2 == o.sample2 && dither_sample == o.dither_sample;
+               sample == o.sample && sample2 == o.sample2 && dither_sample == o.dither_sample &&
+               dither2_sample == o.dither2_sample;
     }
 };
 
@@ -35,7 +36,8 @@ class Dds : public ClockedModels {
     const int latency = design_latency(model.dds_latency);
     const int dither_latency = design_latency(model.dither_latency);
     Out last{};
-    int held_edges = 0; // edges with ce low at which the outputs held
+    int held_edges = 0;       // edges with ce low at which the outputs held
+    int differing_dither = 0; // samples at which the two seeds' instances differ
 
     Out read() const {
         return {model.dds_valid != 0,
@@ -43,7 +45,8 @@ class Dds : public ClockedModels {
                 model.dither_valid != 0,
                 static_cast<int16_t>(model.dds_sample),
                 static_cast<int16_t>(model.dds2_sample),
-                static_cast<int16_t>(model.dither_sample)};
+                static_cast<int16_t>(model.dither_sample),
+                static_cast<int16_t>(model.dither2_sample)};
     }
 
     // One rising edge with these inputs; returns the sample after it, checked against the model:
@@ -72,6 +75,10 @@ class Dds : public ClockedModels {
         if (dither_ready) {
             const unsigned point = dithered_point(d.phase, dither_at(d.n));
             check("sample (dither)", now.dither_sample, full_wave(point));
+            // The instance with SEED = 0x1D2B, a dither of its own.
+            check("sample (dither, SEED 0x1D2B)", now.dither2_sample,
+                  full_wave(dithered_point(d.phase, dither_at(d.n, 0x1D2B))));
+            differing_dither += now.dither2_sample != now.dither_sample;
             const unsigned below = d.phase >> 20;
             if (now.dither_sample != full_wave(below) &&
                 now.dither_sample != full_wave((below + 1) & 0xFFF))
@@ -79,6 +86,7 @@ class Dds : public ClockedModels {
                       full_wave(below));
         } else {
             check("sample (dither)", now.dither_sample, 0);
+            check("sample (dither, SEED 0x1D2B)", now.dither2_sample, 0);
         }
         last = now;
         return now.sample;
@@ -116,6 +124,8 @@ TEST_F(Dds, EverySampleMatchesModel) {
         mismatches = 0;
         EXPECT_EQ(out[0], 0) << "phase 0 after reset, phase_inc " << std::hex << inc;
     }
+    // Two seeds, two dithers: the instances part at many samples.
+    EXPECT_GT(differing_dither, points);
     EXPECT_EQ(tone(0x80000000u)[1], 0); // phase index 2048: -w[0]
     EXPECT_EQ(tone(0x40000000u)[1], 32767);
     EXPECT_EQ(tone(0xC0000000u)[1], -32767);

@@ -1,6 +1,6 @@
 // Everything the Verilated tests drive, in one model: sine_rom with a register that samples dout
 // on the same rising edge (as the next stage of a pipeline does); the DDS example three ways, as
-// it is, a second instance with its own phase_offset, and with DITHER = 1; and the NCO example
+// it is, a second instance with its own phase_offset, and with DITHER = 1 at two seeds; and the NCO example
 // built three ways (DSP = 0, 1 and 2). All share clk, rst, ce, phase_inc and phase_offset; each test drives and reads
 // its own part. The LATENCY of each build is a port, so that the tests read it from the design.
 module models (
@@ -19,6 +19,7 @@ module models (
     output wire [15:0] dds2_sample,
     output wire dither_valid,
     output wire [15:0] dither_sample,
+    output wire [15:0] dither2_sample,
     output wire nco_valid,
     output wire [15:0] nco_sine,
     output wire [15:0] nco_cosine,
@@ -77,6 +78,21 @@ module models (
         .phase_offset(phase_offset),
         .valid(dither_valid),
         .sample(dither_sample)
+    );
+
+    // The same with a seed of its own.
+    wire unused_dither2_valid;
+    dds #(
+        .DITHER(1),
+        .SEED  (16'h1D2B)
+    ) dithered2 (
+        .clk(clk),
+        .rst(rst),
+        .ce(ce),
+        .phase_inc(phase_inc),
+        .phase_offset(phase_offset),
+        .valid(unused_dither2_valid),
+        .sample(dither2_sample)
     );
 
     nco osc (

@@ -25,7 +25,9 @@ unsigned dithered_point(uint32_t phase, unsigned dither) {
     return ((phase >> 20) + ((((phase >> 8) & 0xFFF) + dither) >> 12)) & 0xFFF;
 }
 
-unsigned dither_at(unsigned n) {
+unsigned dither_at(unsigned n, unsigned seed) {
+    // The LFSR's states from 0xACE1, once; a seed is one of them, so a state from another seed is
+    // a step further along the same cycle.
     static const std::vector<uint16_t> states = [] {
         std::vector<uint16_t> s{0xACE1};
         for (int k = 1; k < 65535; k++) {
@@ -35,7 +37,9 @@ unsigned dither_at(unsigned n) {
         }
         return s;
     }();
-    return states[(n + 8) % 65535] & 0xFFF;
+    const unsigned start =
+        static_cast<unsigned>(std::find(states.begin(), states.end(), seed) - states.begin());
+    return states[(start + n + 8) % 65535] & 0xFFF;
 }
 
 namespace {

@@ -13,10 +13,10 @@ int full_wave_not_i(unsigned p);
 
 // The dithered DDS (DITHER = 1): the point it takes for a 32-bit phase and 12 bits of dither, one
 // of p = phase >> 20 and p + 1; and the dither of the n-th phase since a reset, 12 bits of a 16-bit
-// LFSR (x^16 + x^14 + x^13 + x^11 + 1) n + 8 steps from its seed 0xACE1: the phase of the reset
-// edge reaches the dither 8 edges after it.
+// LFSR (x^16 + x^14 + x^13 + x^11 + 1) n + 8 steps from its seed (SEED, 0xACE1 by default): the
+// phase of the reset edge reaches the dither 8 edges after it.
 unsigned dithered_point(uint32_t phase, unsigned dither);
-unsigned dither_at(unsigned n);
+unsigned dither_at(unsigned n, unsigned seed = 0xACE1);
 
 // The NCO's sine and cosine at a 32-bit phase, corrected to first order, as nco.v computes them.
 struct Quadrature {
