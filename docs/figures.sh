@@ -230,6 +230,22 @@ block() {
                     "$(stat "$r" 1), $median, $(stat "$r" 2) MHz | $target | $ok |"
             done
         ;;
+    dac)
+        # The boards' DAC in the audio band, and the first-order loop before it.
+        echo "| Input | Level | SNR in band | Strongest other line in band | Before: level | SNR | Strongest line |"
+        echo "|-------|-------|-------------|------------------------------|---------------|-----|----------------|"
+        for key in tone_0dBFS tone_-6dBFS dc_1 dc_16; do
+            data_lines dac.txt "$key" | awk '{
+                if ($1 ~ /^tone/) {
+                    what = $1 == "tone_0dBFS" ? "440 Hz, full scale" : "440 Hz, -6 dBFS"
+                    printf "| %s | %s dB | %s dB | %s dB at %s Hz | %s dB | %s dB | %s dB at %s Hz |\n", what, $3, $4, $5, $6, $8, $9, $10, $11
+                } else {
+                    what = $1 == "dc_1" ? "a constant 1 LSB" : "a constant 16 LSB"
+                    printf "| %s | | | %s dB at %s Hz | | | %s dB at %s Hz |\n", what, $5, $6, $10, $11
+                }
+            }'
+        done
+        ;;
     boards)
         # The runs of the boards, those whose file list is under boards/.
         echo "| Board | Part | Clock | LUTs | FFs | RAMs | DSPs | Fmax, seeds 1-5 | Median | Margin |"

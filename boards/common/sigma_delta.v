@@ -1,17 +1,36 @@
-// A first-order sigma-delta DAC: a one-bit stream on out whose mean is (sample + 32768) / 65536,
-// with its quantization noise pushed up towards f_clk, where an RC low-pass takes it off. sample
-// 0 (as while a design's valid is low) is a steady half, mid-scale, with no click.
+// A second-order sigma-delta DAC: a one-bit stream on out whose mean is (1 + 3/4 sample / 32768) / 2,
+// with its quantization noise shaped by (1 - z^-1)^2, pushed up towards f_clk, where an RC
+// low-pass takes it off. The loop takes sample at 3/4, the headroom it needs to stay stable over
+// the whole 16-bit range: the loudest tone swings 3/4 of the rails. The quantizer's input carries
+// 13 bits of an LFSR's noise, shaped as its error is, which breaks up the idle tones a constant
+// sample would give. sample 0 (as while a design's valid is low) is a steady half, mid-scale,
+// with no click.
 module sigma_delta (
     input wire clk,
     input wire rst,
     input wire signed [15:0] sample,
     output reg out
 );
-    reg [15:0] acc;
-    // sample as offset binary, 0..65535
-    wire [15:0] level = {~sample[15], sample[14:0]};
+    // The loop in LSBs of sample, the output's levels at +-2^15; e1 and e2 are the quantizer's
+    // last two errors, fed back as -2 e1 + e2. 24 bits hold them at any input.
+    reg signed [23:0] e1, e2;
+    reg [15:0] lfsr;  // x^16 + x^14 + x^13 + x^11 + 1, never 0
+    wire signed [23:0] u = {{9{sample[15]}}, sample[15:1]} + {{10{sample[15]}}, sample[15:2]};
+    wire signed [23:0] w = u - (e1 <<< 1) + e2;
+    wire signed [23:0] dither = {11'd0, lfsr[12:0]} - 24'sd4096;
+    wire signed [23:0] wd = w + dither;
+    wire v = wd >= 24'sd0;
+    wire unused_sample_low = sample[0];  // below 3/4 of an LSB
+    wire [2:0] unused_lfsr = lfsr[15:13];
     always @(posedge clk) begin
-        if (rst) {out, acc} <= 17'd0;
-        else {out, acc} <= {1'b0, acc} + {1'b0, level};
+        if (rst) begin
+            {out, e1, e2} <= 49'd0;
+            lfsr <= 16'hACE1;
+        end else begin
+            out <= v;
+            e1 <= (v ? 24'sd32768 : -24'sd32768) - w;
+            e2 <= e1;
+            lfsr <= {lfsr[14:0], lfsr[15] ^ lfsr[13] ^ lfsr[12] ^ lfsr[10]};
+        end
     end
 endmodule

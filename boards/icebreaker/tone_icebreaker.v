@@ -1,5 +1,5 @@
 // A tone on the iCEBreaker (iCE40 UP5K-SG48): the quadrature NCO example at the board's 12 MHz
-// clock, sine and cosine each into a first-order sigma-delta DAC, on PMOD 1A pins 1 and 2. Its
+// clock, sine and cosine each into a second-order sigma-delta DAC, on PMOD 1A pins 1 and 2. Its
 // frequency is set over the USB serial port (115200 baud, 8N1) by a line of hex digits of
 // phase_inc, as tone_command.v describes (through tone_serial.v), or stepped by the button (tone_button.v):
 // f_out = phase_inc * 12 MHz / 2^32, 440 Hz (phase_inc 157482) from power-up. The green LED is

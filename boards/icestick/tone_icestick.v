@@ -1,5 +1,5 @@
 // A tone on the iCEstick (iCE40 HX1K-TQ144): the DDS example at the board's 12 MHz clock, into a
-// first-order sigma-delta DAC on PMOD J2 pin 1, its frequency set over the USB serial port
+// second-order sigma-delta DAC on PMOD J2 pin 1, its frequency set over the USB serial port
 // (115200 baud, 8N1) by a line of hex digits of phase_inc, as tone_command.v describes (through tone_serial.v).
 // f_out = phase_inc * 12 MHz / 2^32; it plays 440 Hz (phase_inc 157482) from power-up. The green
 // LED is the DDS's valid; the red LEDs stay off. (Scalar LED ports: a netlist read back from the

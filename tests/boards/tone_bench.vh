@@ -4,7 +4,7 @@
 // and dac_cos (0 on a board with one DAC).
 // The filter: a third-order CIC, R = 128, to 93.75 kHz; the frequency and amplitude measured from
 // the zero crossings. +wave=FILE writes the filtered output: time in ms, then each pin's level,
-// -1..1 full scale, and a line "# measure PHASE_INC" where each measurement starts.
+// -1..1 between the rails, and a line "# measure PHASE_INC" where each measurement starts.
     localparam real HALF_NS = 0.5e9 / CLK_HZ;
     localparam real BIT_NS = 1.0e9 / 115200.0;
     localparam integer R = 128;
@@ -98,7 +98,9 @@
     endfunction
 
     // measure(NS, PHASE_INC): the pins for NS ns; the tone must be that of PHASE_INC within 0.1 %,
-    // at full scale within 1 dB, and the cosine a quarter period ahead.
+    // at the DAC's full scale within 1 dB, and the cosine a quarter period ahead. The DAC's loudest
+    // tone swings 3/4 of the rails: 20 log10(3/4) dB of a sine that swings them.
+    localparam real FULL_SCALE_DB = -2.4988;
     real f_want, f_got, amp_db, lead;
     task measure(input real ns, input [31:0] phase_inc);
         begin
@@ -119,10 +121,11 @@
                     // The mean square over whole half periods, against a full-scale sine's 1/2.
                     amp_db = 10.0 * $log10((last_sq[p] - first_sq[p]) * 2.0 * R * 2.0 * HALF_NS /
                                                (last[p] - first[p])) - 20.0 * $log10(cic_gain(f_want));
-                    $display("pin %0d: %.3f Hz (phase_inc %h: %.3f Hz), %.2f dB of full scale", p,
+                    $display("pin %0d: %.3f Hz (phase_inc %h: %.3f Hz), %.2f dB of the rails' swing", p,
                              f_got, phase_inc, f_want, amp_db);
                     check(f_got > f_want * 0.999 && f_got < f_want * 1.001, "frequency not within 0.1 %");
-                    check(amp_db > -1.0 && amp_db < 1.0, "amplitude not within 1 dB of full scale");
+                    check(amp_db > FULL_SCALE_DB - 1.0 && amp_db < FULL_SCALE_DB + 1.0,
+                          "amplitude not within 1 dB of the DAC's full scale");
                 end
             end
             if (PINS == 2 && rises[0] > 0 && rises[1] > 0) begin
