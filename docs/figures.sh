@@ -246,6 +246,22 @@ block() {
             }'
         done
         ;;
+    volume)
+        # Each volume's 440 Hz tone in V rms after the 1 kOhm / 10 nF filter, from the DAC's
+        # full-scale level against the rails' swing (bench/data/dac.txt) and 3.3 V rails.
+        data_lines dac.txt tone_0dBFS | awk '{
+            full = 3.3 / 2 / sqrt(2) * 10 ^ ($3 / 20)
+            fc = 1 / (2 * 3.14159265358979 * 1000 * 10e-9)
+            rc = 1 / sqrt(1 + (440 / fc) ^ 2)
+            print "| Volume | V rms | dBV |"
+            print "|--------|-------|-----|"
+            for (v = 16; v >= 1; v--) {
+                rms = full * rc * v / 16
+                printf "| `v%d`%s | %.3f V | %.1f dBV |\n", v, v == 6 ? " (power-up)" : "", rms, 20 * log(rms) / log(10)
+            }
+            print "| `v0` | 0 | |"
+        }'
+        ;;
     boards)
         # The runs of the boards, those whose file list is under boards/.
         echo "| Board | Part | Clock | LUTs | FFs | RAMs | DSPs | Fmax, seeds 1-5 | Median | Margin |"
