@@ -53,6 +53,12 @@ docs.timing)
     done
     finish "the timing diagrams rendered from their WaveJSON"
     ;;
+docs.pmod)
+    scratch
+    sh "$repo/docs/pmod.sh" "$work/pmod.svg" >/dev/null && cmp "$repo/docs/pmod.svg" "$work/pmod.svg" ||
+        fail "docs/pmod.svg is not what docs/pmod.sh draws: run docs/pmod.sh"
+    finish "the PMOD drawing is the script's"
+    ;;
 docs.readme)
     need verilator iverilog vvp yosys
     scratch
