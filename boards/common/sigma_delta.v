@@ -4,32 +4,44 @@
 // the whole 16-bit range: the loudest tone swings 3/4 of the rails. The quantizer's input carries
 // 13 bits of an LFSR's noise, shaped as its error is, which breaks up the idle tones a constant
 // sample would give. sample 0 (as while a design's valid is low) is a steady half, mid-scale,
-// with no click.
+// with no click. sample is taken one edge before the loop uses it.
 module sigma_delta (
     input wire clk,
     input wire rst,
     input wire signed [15:0] sample,
     output reg out
 );
-    // The loop in LSBs of sample, the output's levels at +-2^15; e1 and e2 are the quantizer's
-    // last two errors, fed back as -2 e1 + e2. 24 bits hold them at any input.
+    // The loop in LSBs of sample, the output's levels at +-2^15. With u the sample at 3/4 and d the
+    // dither, each edge quantizes w + d, where w = u - 2 e1 + e2, and the error it keeps is
+    // e = (out ? 2^15 : -2^15) - w; e1 and e2 are the last two errors. 24 bits hold them at any
+    // input. The terms of u are registered a step ahead (up_u and down_u: +-2^15 - u; ud: u + d),
+    // so that an edge's path is two adds deep: t = e2 - 2 e1, then w + d = ud + t beside the two
+    // errors it may keep.
     reg signed [23:0] e1, e2;
+    reg signed [23:0] up_u, down_u, ud;
     reg [15:0] lfsr;  // x^16 + x^14 + x^13 + x^11 + 1, never 0
     wire signed [23:0] u = {{9{sample[15]}}, sample[15:1]} + {{10{sample[15]}}, sample[15:2]};
-    wire signed [23:0] w = u - (e1 <<< 1) + e2;
-    wire signed [23:0] dither = {11'd0, lfsr[12:0]} - 24'sd4096;
-    wire signed [23:0] wd = w + dither;
-    wire v = wd >= 24'sd0;
     wire unused_sample_low = sample[0];  // below 3/4 of an LSB
+    wire signed [23:0] dither = {11'd0, lfsr[12:0]} - 24'sd4096;
     wire [2:0] unused_lfsr = lfsr[15:13];
+    wire signed [23:0] t = e2 - (e1 <<< 1);
+    wire signed [23:0] wd = ud + t;
+    wire v = wd >= 24'sd0;
+    wire signed [23:0] e_up = up_u - t, e_down = down_u - t;  // beside wd, not after it
     always @(posedge clk) begin
         if (rst) begin
             {out, e1, e2} <= 49'd0;
+            up_u <= 24'sd32768;
+            down_u <= -24'sd32768;
+            ud <= 24'sd0;
             lfsr <= 16'hACE1;
         end else begin
             out <= v;
-            e1 <= (v ? 24'sd32768 : -24'sd32768) - w;
+            e1 <= v ? e_up : e_down;
             e2 <= e1;
+            up_u <= 24'sd32768 - u;
+            down_u <= -24'sd32768 - u;
+            ud <= u + dither;
             lfsr <= {lfsr[14:0], lfsr[15] ^ lfsr[13] ^ lfsr[12] ^ lfsr[10]};
         end
     end

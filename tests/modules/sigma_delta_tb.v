@@ -22,6 +22,7 @@ module sigma_delta_tb;
     integer failures = 0, n, c, ones, worst = 0, wave;
     integer error;  // sum of the levels less 65536 times the sum of the stream
     integer error2, worst2 = 0;  // the running sum of error
+    integer next_level;  // the level the loop uses at the next edge
     integer window;  // ones in the last 16 edges
     reg signed [15:0] constants[0:7];
     task edge_;
@@ -39,6 +40,7 @@ module sigma_delta_tb;
             rst = 1'b0;
             error = 0;
             error2 = 0;
+            next_level = 32768;
         end
     endtask
     // The level the loop takes: 3/4 of sample, as two arithmetic shifts.
@@ -49,10 +51,12 @@ module sigma_delta_tb;
             taken = (wide >>> 1) + (wide >>> 2);
         end
     endfunction
-    // step: one edge; the level taken at it and the bit it gives go into error.
+    // step: one edge; the level the loop uses at it (the sample taken at the edge before: 0 after
+    // a reset) and the bit it gives go into error.
     task step;
         begin
-            error = error + taken(sample) + 32768;
+            error = error + next_level;
+            next_level = taken(sample) + 32768;
             edge_;
             error = error - (out ? 65536 : 0);
             if (error > worst) worst = error;

@@ -23,17 +23,18 @@ const double f_clk = 12e6;
 const int points = 1 << 22; // 0.35 s: bins of 2.9 Hz
 
 // The loop of sigma_delta.v, bit for bit: sample at 3/4, errors fed back as -2 e1 + e2, and 13
-// bits of the LFSR at the quantizer's input.
+// bits of the LFSR at the quantizer's input; each edge uses the sample and dither taken at the
+// edge before (0 and 0 at the first after a reset).
 struct SecondOrder {
-    int64_t e1 = 0, e2 = 0;
+    int64_t e1 = 0, e2 = 0, u = 0, dither = 0;
     unsigned lfsr = 0xACE1;
     bool step(int sample) {
-        const int64_t u = (sample >> 1) + (sample >> 2);
         const int64_t w = u - 2 * e1 + e2;
-        const int64_t dither = static_cast<int64_t>(lfsr & 0x1FFF) - 4096;
         const bool v = w + dither >= 0;
         e2 = e1;
         e1 = (v ? 32768 : -32768) - w;
+        u = (sample >> 1) + (sample >> 2);
+        dither = static_cast<int64_t>(lfsr & 0x1FFF) - 4096;
         lfsr = ((lfsr << 1) | (((lfsr >> 15) ^ (lfsr >> 13) ^ (lfsr >> 12) ^ (lfsr >> 10)) & 1)) &
                0xFFFF;
         return v;
