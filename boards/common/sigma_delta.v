@@ -13,34 +13,33 @@ module sigma_delta (
 );
     // The loop in LSBs of sample, the output's levels at +-2^15. With u the sample at 3/4 and d the
     // dither, each edge quantizes w + d, where w = u - 2 e1 + e2, and the error it keeps is
-    // e = (out ? 2^15 : -2^15) - w; e1 and e2 are the last two errors. 24 bits hold them at any
-    // input. The terms of u are registered a step ahead (up_u and down_u: +-2^15 - u; ud: u + d),
-    // so that an edge's path is two adds deep: t = e2 - 2 e1, then w + d = ud + t beside the two
-    // errors it may keep.
-    reg signed [23:0] e1, e2;
-    reg signed [23:0] up_u, down_u, ud;
+    // e = (out ? 2^15 : -2^15) - w; e1 and e2 are the last two errors. 22 bits hold them at any
+    // input (full-scale steps take them to about 2^20). The terms of u are registered a step ahead (up_u:
+    // 2^15 - u; ud: u + d), so that an edge's path is two adds deep: t = e2 - 2 e1, then w + d =
+    // ud + t beside the error it may keep, up_u - t, or 2^16 less.
+    reg signed [21:0] e1, e2;
+    reg signed [21:0] up_u, ud;
     reg [15:0] lfsr;  // x^16 + x^14 + x^13 + x^11 + 1, never 0
-    wire signed [23:0] u = {{9{sample[15]}}, sample[15:1]} + {{10{sample[15]}}, sample[15:2]};
+    wire signed [21:0] u = {{7{sample[15]}}, sample[15:1]} + {{8{sample[15]}}, sample[15:2]};
     wire unused_sample_low = sample[0];  // below 3/4 of an LSB
-    wire signed [23:0] dither = {11'd0, lfsr[12:0]} - 24'sd4096;
+    wire signed [21:0] dither = {9'd0, lfsr[12:0]} - 22'sd4096;
     wire [2:0] unused_lfsr = lfsr[15:13];
-    wire signed [23:0] t = e2 - (e1 <<< 1);
-    wire signed [23:0] wd = ud + t;
-    wire v = wd >= 24'sd0;
-    wire signed [23:0] e_up = up_u - t, e_down = down_u - t;  // beside wd, not after it
+    wire signed [21:0] t = e2 - (e1 <<< 1);
+    wire signed [21:0] wd = ud + t;
+    wire v = wd >= 22'sd0;
+    wire signed [21:0] e_up = up_u - t;  // beside wd, not after it
+    wire [5:0] down_top = e_up[21:16] - 6'd1;  // -2^15 - w = e_up - 2^16
     always @(posedge clk) begin
         if (rst) begin
-            {out, e1, e2} <= 49'd0;
-            up_u <= 24'sd32768;
-            down_u <= -24'sd32768;
-            ud <= 24'sd0;
+            {out, e1, e2} <= 45'd0;
+            up_u <= 22'sd32768;
+            ud <= 22'sd0;
             lfsr <= 16'hACE1;
         end else begin
             out <= v;
-            e1 <= v ? e_up : e_down;
+            e1 <= v ? e_up : {down_top, e_up[15:0]};
             e2 <= e1;
-            up_u <= 24'sd32768 - u;
-            down_u <= -24'sd32768 - u;
+            up_u <= 22'sd32768 - u;
             ud <= u + dither;
             lfsr <= {lfsr[14:0], lfsr[15] ^ lfsr[13] ^ lfsr[12] ^ lfsr[10]};
         end
