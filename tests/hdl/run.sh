@@ -263,7 +263,6 @@ hdl.routed.*)
     # shellcheck disable=SC2046 # the tools, one word each
     need $(toolchain_tools "$family") iverilog vvp
     mkdir -p routed && cd routed || exit 1
-    params=
     synth_top sine_rom "$run" "$rom" || { cat "$run.log"; exit 1; }
     # The ROM alone has no path from register to register, so nextpnr gives no figure: what counts
     # here is the routed netlist.

@@ -294,7 +294,7 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
         std::string sweep_sfdr;
         ASSERT_TRUE(sweep_minimum(design, inc, sweep_sfdr)) << "no " << design << " in sweep.txt";
         const bool dithered = std::string(design) == "dither";
-        const bool windowed = inc % (1u << 18) != 0;
+        const bool windowed = windowed_tone(inc);
         char got[32];
         std::snprintf(got, sizeof got, "%.2f",
                       measure(power_spectrum(tone(inc, dithered), windowed), windowed).sfdr);

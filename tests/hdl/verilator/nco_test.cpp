@@ -333,7 +333,7 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
     uint32_t inc = 0;
     std::string sweep_sfdr;
     ASSERT_TRUE(sweep_minimum("nco", inc, sweep_sfdr)) << "no nco in sweep.txt";
-    const bool windowed = inc % (1u << 18) != 0;
+    const bool windowed = windowed_tone(inc);
     const std::vector<Sample> out = tone(inc);
     const double sfdr = std::min(measure(power_spectrum(sines(out), windowed), windowed).sfdr,
                                  measure(power_spectrum(cosines(out), windowed), windowed).sfdr);

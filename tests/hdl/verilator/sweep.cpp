@@ -50,7 +50,7 @@ std::vector<uint32_t> sweep_tones() {
     auto unmeasurable = [](uint32_t inc) {
         const uint32_t from_dc = std::min(inc, 0u - inc);
         const uint32_t from_half = inc > (1u << 31) ? inc - (1u << 31) : (1u << 31) - inc;
-        const bool windowed = inc % (1u << 18) != 0;
+        const bool windowed = windowed_tone(inc);
         return inc % (1u << 30) == 0 || (windowed && std::min(from_dc, from_half) <= (1u << 21));
     };
     tones.erase(std::remove_if(tones.begin(), tones.end(), unmeasurable), tones.end());
@@ -59,7 +59,7 @@ std::vector<uint32_t> sweep_tones() {
 
 // The line of one tone: phase_inc, window, then SFDR and SINAD of each design.
 std::string measure_tone(uint32_t inc) {
-    const bool windowed = inc % (1u << 18) != 0;
+    const bool windowed = windowed_tone(inc);
     std::vector<double> dds, dither, sine, cosine, ideal;
     uint32_t acc = 0;
     for (unsigned n = 0; n < points; n++, acc += inc) {

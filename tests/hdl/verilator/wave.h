@@ -24,6 +24,12 @@ struct Quadrature {
 };
 Quadrature nco_sample(uint32_t phase);
 
+// Whether a tone needs the window over the tests' 16384 points: one that is no multiple of 2^18
+// has no whole number of periods in them.
+inline bool windowed_tone(uint32_t inc) {
+    return inc % (1u << 18) != 0;
+}
+
 // The one-sided power spectrum (bins 0..N/2) of a real signal, with a Kaiser window (beta 20)
 // or none: each bin at its true share of the signal's power, its mirror at -f included.
 std::vector<double> power_spectrum(std::vector<double> x, bool windowed);
