@@ -230,6 +230,38 @@ block() {
                     "$(stat "$r" 1), $median, $(stat "$r" 2) MHz | $target | $ok |"
             done
         ;;
+    dac)
+        # The boards' DAC in the audio band, and the first-order loop before it.
+        echo "| Input | Level | SNR in band | Strongest other line in band | Before: level | SNR | Strongest line |"
+        echo "|-------|-------|-------------|------------------------------|---------------|-----|----------------|"
+        for key in tone_0dBFS tone_-6dBFS dc_1 dc_16; do
+            data_lines dac.txt "$key" | awk '{
+                if ($1 ~ /^tone/) {
+                    what = $1 == "tone_0dBFS" ? "440 Hz, full scale" : "440 Hz, -6 dBFS"
+                    printf "| %s | %s dB | %s dB | %s dB at %s Hz | %s dB | %s dB | %s dB at %s Hz |\n", what, $3, $4, $5, $6, $8, $9, $10, $11
+                } else {
+                    what = $1 == "dc_1" ? "a constant 1 LSB" : "a constant 16 LSB"
+                    printf "| %s | | | %s dB at %s Hz | | | %s dB at %s Hz |\n", what, $5, $6, $10, $11
+                }
+            }'
+        done
+        ;;
+    volume)
+        # Each volume's 440 Hz tone in V rms after the 1 kOhm / 10 nF filter, from the DAC's
+        # full-scale level against the rails' swing (bench/data/dac.txt) and 3.3 V rails.
+        data_lines dac.txt tone_0dBFS | awk '{
+            full = 3.3 / 2 / sqrt(2) * 10 ^ ($3 / 20)
+            fc = 1 / (2 * 3.14159265358979 * 1000 * 10e-9)
+            rc = 1 / sqrt(1 + (440 / fc) ^ 2)
+            print "| Volume | V rms | dBV |"
+            print "|--------|-------|-----|"
+            for (v = 16; v >= 1; v--) {
+                rms = full * rc * v / 16
+                printf "| `v%d`%s | %.3f V | %.1f dBV |\n", v, v == 6 ? " (power-up)" : "", rms, 20 * log(rms) / log(10)
+            }
+            print "| `v0` | 0 | |"
+        }'
+        ;;
     boards)
         # The runs of the boards, those whose file list is under boards/.
         echo "| Board | Part | Clock | LUTs | FFs | RAMs | DSPs | Fmax, seeds 1-5 | Median | Margin |"

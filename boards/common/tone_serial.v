@@ -1,6 +1,6 @@
 // The boards' serial port: the command line of tone_command.v between a UART receiver on rx and a
 // transmitter on tx, 8N1 at BAUD with a clock of CLK_HZ. phase_inc is the tone taken; an edge with
-// set high takes set_word as if it had been typed.
+// set high takes set_word as if it had been typed; volume is the volume set, 0 to 16.
 module tone_serial #(
     parameter CLK_HZ = 12_000_000,
     parameter BAUD = 115_200
@@ -11,7 +11,8 @@ module tone_serial #(
     output wire tx,
     input wire set,
     input wire [31:0] set_word,
-    output wire [31:0] phase_inc
+    output wire [31:0] phase_inc,
+    output wire [4:0] volume
 );
     // Clocks a bit, rounded: 104 for 115200 baud at 12 MHz, 0.16 % fast.
     localparam CLKS_PER_BIT = (CLK_HZ + BAUD / 2) / BAUD;
@@ -37,7 +38,8 @@ module tone_serial #(
         .tx_busy(tx_busy),
         .send(send),
         .send_data(send_data),
-        .phase_inc(phase_inc)
+        .phase_inc(phase_inc),
+        .volume(volume)
     );
     uart_tx #(
         .CLKS_PER_BIT(CLKS_PER_BIT)

@@ -2,5 +2,6 @@
 -F ../common/tone_serial.f
 ../common/power_on_reset.v
 ../common/sigma_delta.v
+../common/tone_volume.v
 tone_button.v
 tone_icebreaker.v

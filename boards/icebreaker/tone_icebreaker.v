@@ -1,9 +1,10 @@
 // A tone on the iCEBreaker (iCE40 UP5K-SG48): the quadrature NCO example at the board's 12 MHz
-// clock, sine and cosine each into a first-order sigma-delta DAC, on PMOD 1A pins 1 and 2. Its
-// frequency is set over the USB serial port (115200 baud, 8N1) by a line of hex digits of
-// phase_inc, as tone_command.v describes (through tone_serial.v), or stepped by the button (tone_button.v):
-// f_out = phase_inc * 12 MHz / 2^32, 440 Hz (phase_inc 157482) from power-up. The green LED is
-// the NCO's valid; the red LED stays off.
+// clock, sine and cosine each at the volume set (tone_volume.v) into a second-order sigma-delta
+// DAC, on PMOD 1A pins 1 and 2. Its frequency and volume are set over the USB serial port (115200
+// baud, 8N1) by the lines of tone_command.v (hex digits of phase_inc, or v0 to v16), through
+// tone_serial.v, or the frequency stepped by the button (tone_button.v): f_out = phase_inc *
+// 12 MHz / 2^32, 440 Hz (phase_inc 157482) at v6 from power-up. The green LED is the NCO's valid;
+// the red LED stays off.
 module tone_icebreaker (
     input wire clk,
     input wire rx,
@@ -24,6 +25,7 @@ module tone_icebreaker (
 
     wire set;
     wire [31:0] set_word, phase_inc;
+    wire [4:0] volume;
     tone_button button (
         .clk(clk),
         .rst(rst),
@@ -41,7 +43,8 @@ module tone_icebreaker (
         .tx(tx),
         .set(set),
         .set_word(set_word),
-        .phase_inc(phase_inc)
+        .phase_inc(phase_inc),
+        .volume(volume)
     );
 
     // The products in fabric (DSP = 0): the bitstream's DSP tiles cannot be read back into a
@@ -58,16 +61,29 @@ module tone_icebreaker (
         .sine(sine),
         .cosine(cosine)
     );
+    wire [15:0] sine_out, cosine_out;
+    tone_volume sine_volume (
+        .clk(clk),
+        .sample(sine),
+        .volume(volume),
+        .out(sine_out)
+    );
+    tone_volume cosine_volume (
+        .clk(clk),
+        .sample(cosine),
+        .volume(volume),
+        .out(cosine_out)
+    );
     sigma_delta sine_dac (
         .clk(clk),
         .rst(rst),
-        .sample(sine),
+        .sample(sine_out),
         .out(dac)
     );
     sigma_delta cosine_dac (
         .clk(clk),
         .rst(rst),
-        .sample(cosine),
+        .sample(cosine_out),
         .out(dac_cos)
     );
 

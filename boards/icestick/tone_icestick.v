@@ -1,9 +1,10 @@
-// A tone on the iCEstick (iCE40 HX1K-TQ144): the DDS example at the board's 12 MHz clock, into a
-// first-order sigma-delta DAC on PMOD J2 pin 1, its frequency set over the USB serial port
-// (115200 baud, 8N1) by a line of hex digits of phase_inc, as tone_command.v describes (through tone_serial.v).
-// f_out = phase_inc * 12 MHz / 2^32; it plays 440 Hz (phase_inc 157482) from power-up. The green
-// LED is the DDS's valid; the red LEDs stay off. (Scalar LED ports: a netlist read back from the
-// bitstream names each pin on its own.)
+// A tone on the iCEstick (iCE40 HX1K-TQ144): the DDS example at the board's 12 MHz clock, at the
+// volume set (tone_volume.v), into a second-order sigma-delta DAC on PMOD J2 pin 1. Its frequency
+// and volume are set over the USB serial port (115200 baud, 8N1) by the lines of tone_command.v (hex
+// digits of phase_inc, or v0 to v16), through tone_serial.v. f_out = phase_inc * 12 MHz / 2^32; it
+// plays 440 Hz (phase_inc 157482) at v6 from power-up. The green LED is the DDS's valid; the red
+// LEDs stay off. (Scalar LED ports: a netlist read back from the bitstream names each pin on its
+// own.)
 module tone_icestick (
     input wire clk,
     input wire rx,
@@ -24,6 +25,7 @@ module tone_icestick (
     );
 
     wire [31:0] phase_inc;
+    wire [4:0] volume;
     tone_serial #(
         .CLK_HZ(CLK_HZ),
         .BAUD  (115_200)
@@ -34,7 +36,8 @@ module tone_icestick (
         .tx(tx),
         .set(1'b0),
         .set_word(32'd0),
-        .phase_inc(phase_inc)
+        .phase_inc(phase_inc),
+        .volume(volume)
     );
 
     // dds with ce high, a new sample at every edge (the DAC's stream has no images of a lower
@@ -48,10 +51,17 @@ module tone_icestick (
         .valid(valid),
         .sample(sample)
     );
+    wire [15:0] played;
+    tone_volume scale (
+        .clk(clk),
+        .sample(sample),
+        .volume(volume),
+        .out(played)
+    );
     sigma_delta modulator (
         .clk(clk),
         .rst(rst),
-        .sample(sample),
+        .sample(played),
         .out(dac)
     );
 

@@ -40,7 +40,7 @@ module icebreaker_tb;
         btn_n = 1'b0;
         answer(lines_before, 5e6, 128'({"00030711", 8'h0d, 8'h0a}));
         btn_n = 1'b1;
-        measure(3e6, 32'h00030711);
+        measure(3e6, 32'h00030711, 8);
         finish_bench;
     end
 endmodule

@@ -4,7 +4,7 @@
 // and dac_cos (0 on a board with one DAC).
 // The filter: a third-order CIC, R = 128, to 93.75 kHz; the frequency and amplitude measured from
 // the zero crossings. +wave=FILE writes the filtered output: time in ms, then each pin's level,
-// -1..1 full scale, and a line "# measure PHASE_INC" where each measurement starts.
+// -1..1 between the rails, and a line "# measure PHASE_INC" where each measurement starts.
     localparam real HALF_NS = 0.5e9 / CLK_HZ;
     localparam real BIT_NS = 1.0e9 / 115200.0;
     localparam integer R = 128;
@@ -97,10 +97,13 @@
         end
     endfunction
 
-    // measure(NS, PHASE_INC): the pins for NS ns; the tone must be that of PHASE_INC within 0.1 %,
-    // at full scale within 1 dB, and the cosine a quarter period ahead.
-    real f_want, f_got, amp_db, lead;
-    task measure(input real ns, input [31:0] phase_inc);
+    // measure(NS, PHASE_INC, VOLUME): the pins for NS ns; the tone must be that of PHASE_INC within
+    // 0.1 %, at VOLUME sixteenths of the DAC's full scale within 0.5 dB, and the cosine a quarter
+    // period ahead. The DAC's loudest tone swings 3/4 of the rails: 20 log10(3/4) dB of a sine that
+    // swings them.
+    localparam real FULL_SCALE_DB = -2.4988;
+    real f_want, f_got, amp_db, amp_want, lead;
+    task measure(input real ns, input [31:0] phase_inc, input integer volume);
         begin
             for (p = 0; p < 2; p = p + 1) begin
                 {count[p], rises[p], above[p]} = {32'd0, 32'd0, 32'd2};
@@ -111,6 +114,7 @@
             #(ns);
             measuring = 1'b0;
             f_want = phase_inc * CLK_HZ / 4294967296.0;
+            amp_want = FULL_SCALE_DB + 20.0 * $log10(volume / 16.0);
             for (p = 0; p < PINS; p = p + 1) begin
                 if (count[p] < 3) begin
                     check(0, "fewer than 3 zero crossings");
@@ -119,10 +123,11 @@
                     // The mean square over whole half periods, against a full-scale sine's 1/2.
                     amp_db = 10.0 * $log10((last_sq[p] - first_sq[p]) * 2.0 * R * 2.0 * HALF_NS /
                                                (last[p] - first[p])) - 20.0 * $log10(cic_gain(f_want));
-                    $display("pin %0d: %.3f Hz (phase_inc %h: %.3f Hz), %.2f dB of full scale", p,
-                             f_got, phase_inc, f_want, amp_db);
+                    $display("pin %0d: %.3f Hz (phase_inc %h: %.3f Hz), %.2f dB of the rails' swing (v%0d: %.2f dB)",
+                             p, f_got, phase_inc, f_want, amp_db, volume, amp_want);
                     check(f_got > f_want * 0.999 && f_got < f_want * 1.001, "frequency not within 0.1 %");
-                    check(amp_db > -1.0 && amp_db < 1.0, "amplitude not within 1 dB of full scale");
+                    check(amp_db > amp_want - 0.5 && amp_db < amp_want + 0.5,
+                          "amplitude not within 0.5 dB of the volume asked");
                 end
             end
             if (PINS == 2 && rises[0] > 0 && rises[1] > 0) begin
@@ -132,6 +137,29 @@
                 $display("cosine ahead of sine by %.4f of a period", lead);
                 check(lead > 0.24 && lead < 0.26, "cosine not a quarter period ahead of sine");
             end
+        end
+    endtask
+
+    // silence(NS): for NS ns each pin's filtered level stays within 1/1000 of mid-scale, as v0
+    // asks: no tone, no offset.
+    real loudest;
+    reg quiet = 1'b0;
+    initial forever begin
+        @(negedge clk);
+        if (quiet && phase_n == 0)
+            for (p = 0; p < PINS; p = p + 1)
+                if ((level[p] < 0.0 ? -level[p] : level[p]) > loudest)
+                    loudest = level[p] < 0.0 ? -level[p] : level[p];
+    end
+    task silence(input real ns);
+        begin
+            #(2e5);  // the filter's own settling
+            loudest = 0.0;
+            quiet = 1'b1;
+            #(ns);
+            quiet = 1'b0;
+            $display("silence: the loudest filtered level %.5f of the rails' half swing", loudest);
+            check(loudest < 0.001, "not silent at v0");
         end
     endtask
 
@@ -185,20 +213,36 @@
         end
     endtask
 
-    // The command lines both boards take: two that set a tone, one that is refused, each answer
-    // checked on tx and each tone measured, after 440 Hz from power-up.
+    // The command lines both boards take: two that set a tone, volumes up, down, out of range and
+    // off, and a refused line, each answer checked on tx and each tone measured, after 440 Hz at
+    // v6 from power-up. It leaves 10 kHz at v8.
     task commands;
         begin
-            measure(3.4e6, 32'd157482);
+            measure(3.4e6, 32'd157482, 6);
             send_line(128'({"1b4e82", 8'h0d}));
             answer(lines, 2e6, 128'({"001B4E82", 8'h0d, 8'h0a}));
-            measure(1e6, 32'h001B4E82);
+            measure(1e6, 32'h001B4E82, 6);
             send_line(128'({"00369D03", 8'h0a}));
             answer(lines, 2e6, 128'({"00369D03", 8'h0d, 8'h0a}));
-            measure(1e6, 32'h00369D03);
+            measure(1e6, 32'h00369D03, 6);
+            send_line(128'({"v16", 8'h0d, 8'h0a}));
+            answer(lines, 2e6, 128'({"v16", 8'h0d, 8'h0a}));
+            measure(1e6, 32'h00369D03, 16);
+            send_line(128'({"V3", 8'h0d}));
+            answer(lines, 2e6, 128'({"v3", 8'h0d, 8'h0a}));
+            measure(1e6, 32'h00369D03, 3);
+            send_line(128'({"v17", 8'h0d}));
+            answer(lines, 2e6, 128'({"?", 8'h0d, 8'h0a}));
+            measure(4e5, 32'h00369D03, 3);
+            send_line(128'({"v0", 8'h0a}));
+            answer(lines, 2e6, 128'({"v0", 8'h0d, 8'h0a}));
+            silence(4e5);
+            send_line(128'({"v08", 8'h0d}));
+            answer(lines, 2e6, 128'({"v8", 8'h0d, 8'h0a}));
+            measure(1e6, 32'h00369D03, 8);
             send_line(128'({"f 440", 8'h0d, 8'h0a}));
             answer(lines, 2e6, 128'({"?", 8'h0d, 8'h0a}));
-            measure(4e5, 32'h00369D03);
+            measure(4e5, 32'h00369D03, 8);
         end
     endtask
 

@@ -307,7 +307,7 @@ hdl.verilator.build)
     # DSP build, and the three test programs that drive it.
     mac_model
     cmake -S "$here/verilator" -B verilated -G "$SINE_ROM_CMAKE_GENERATOR" -DCMAKE_BUILD_TYPE=Release \
-        -DROM_FILE="$rom" -DSOURCE_DIR="$root/src" \
+        -DROM_FILE="$rom" -DSOURCE_DIR="$root/src" -DDAC_FILE="$root/boards/common/sigma_delta.v" \
         -DHDL_FILES="$here/verilator/cells.vlt;$dir/SB_MAC16.v;$(list_files "$root/examples/dds/dds.f" \
             "$root/examples/nco/nco.f" "$root/examples/nco/nco_dsp.f" | tr '\n' ';')" \
         >verilated.log 2>&1 &&
@@ -326,6 +326,10 @@ hdl.verilator.dds)
 hdl.verilator.nco)
     need verilator
     verilated nco_test nco.txt verilator fftw3
+    ;;
+hdl.verilator.dac)
+    need verilator
+    verilated dac_test dac.txt verilator fftw3
     ;;
 hdl.verilator.sweep)
     need verilator

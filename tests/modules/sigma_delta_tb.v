@@ -1,9 +1,12 @@
 `timescale 1ns / 1ps
-// sigma_delta: after a reset, sample 0 is a steady half (0, 1, 0, 1, ...); over 2^16 edges of a
-// constant sample the stream holds exactly sample + 32768 ones; and for any input the stream's
-// running sum stays within one output step of the input's (sum of out * 65536 against the sum of
-// sample + 32768), which is what keeps its noise out of the band: the error of any average over
-// N edges is under 2 / N of full scale.
+// sigma_delta: after a reset, sample 0 is a steady half (in every 16 edges from the first, 8 ones,
+// give or take 2); over 2^16 edges of a constant sample the stream holds exactly u + 32768 ones,
+// where u is the sample at 3/4 as the loop takes it, (sample >>> 1) + (sample >>> 2); and for a
+// full-scale sine swept through the audio band the stream's running sum stays within 2 output
+// steps of the input's (sum of out * 65536 against the sum of u + 32768), and the running sum of
+// that running error within 8 steps: a second-order loop's running error is the difference of its
+// last two quantizer errors, and its sum the last error itself, which keeps its noise out of the
+// band (a first-order loop's would grow without bound).
 module sigma_delta_tb;
     reg clk = 1'b0;
     reg rst = 1'b1;
@@ -18,6 +21,9 @@ module sigma_delta_tb;
 
     integer failures = 0, n, c, ones, worst = 0, wave;
     integer error;  // sum of the levels less 65536 times the sum of the stream
+    integer error2, worst2 = 0;  // the running sum of error
+    integer next_level;  // the level the loop uses at the next edge
+    integer window;  // ones in the last 16 edges
     reg signed [15:0] constants[0:7];
     task edge_;
         begin
@@ -33,26 +39,46 @@ module sigma_delta_tb;
             edge_;
             rst = 1'b0;
             error = 0;
+            error2 = 0;
+            next_level = 32768;
         end
     endtask
-    // step: one edge; the level taken at it and the bit it gives go into error.
+    // The level the loop takes: 3/4 of sample, as two arithmetic shifts.
+    function integer taken(input signed [15:0] s);
+        integer wide;
+        begin
+            wide = {{16{s[15]}}, s};
+            taken = (wide >>> 1) + (wide >>> 2);
+        end
+    endfunction
+    // step: one edge; the level the loop uses at it (the sample taken at the edge before: 0 after
+    // a reset) and the bit it gives go into error.
     task step;
         begin
-            error = error + $signed({{16{sample[15]}}, sample}) + 32768;
+            error = error + next_level;
+            next_level = taken(sample) + 32768;
             edge_;
             error = error - (out ? 65536 : 0);
             if (error > worst) worst = error;
             if (-error > worst) worst = -error;
+            error2 = error2 + error;
+            if (error2 > worst2) worst2 = error2;
+            if (-error2 > worst2) worst2 = -error2;
         end
     endtask
 
     initial begin
         reset_with(16'sd0);
-        for (n = 0; n < 64; n = n + 1) begin
+        window = 0;
+        for (n = 0; n < 4096; n = n + 1) begin
             step;
-            if (out !== n[0]) failures = failures + 1;
+            if (out) window = window + 1;
+            if (n % 16 == 15) begin
+                if (window < 6 || window > 10) failures = failures + 1;
+                window = 0;
+            end
         end
-        $display("sample 0 after a reset: %0s", failures == 0 ? "0, 1, 0, 1, ..." : "not alternating");
+        $display("sample 0 after a reset: %0s", failures == 0 ? "8 ones in 16 edges, give or take 2" : "not a steady half");
 
         constants[0] = -16'sd32768;
         constants[1] = -16'sd32767;
@@ -70,7 +96,7 @@ module sigma_delta_tb;
                 if (out) ones = ones + 1;
             end
             $display("sample %0d: %0d ones in 65536 edges", constants[c], ones);
-            if (ones != $signed({{16{constants[c][15]}}, constants[c]}) + 32768) failures = failures + 1;
+            if (ones != taken(constants[c]) + 32768) failures = failures + 1;
         end
 
         // A sine swept through the audio band, full scale, a new sample at every edge.
@@ -81,8 +107,9 @@ module sigma_delta_tb;
             sample = wave[15:0];
             step;
         end
-        $display("running error at most %0d, one step being 65536", worst);
-        if (worst >= 65536) failures = failures + 1;
+        $display("running error at most %0d, its running sum at most %0d, one step being 65536", worst, worst2);
+        if (worst >= 2 * 65536) failures = failures + 1;
+        if (worst2 >= 8 * 65536) failures = failures + 1;
 
         if (failures == 0) $display("PASS");
         else $display("FAIL: %0d checks", failures);

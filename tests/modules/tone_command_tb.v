@@ -1,8 +1,8 @@
 `timescale 1ns / 1ps
 // tone_command, fed bytes as uart_rx gives them and answering into a transmitter that is busy for
 // 7 edges a character: each line of the table below, ended by CR, LF or CR LF, must give its answer
-// and leave phase_inc as the table says; an empty line gives nothing; set takes set_word as if it
-// had been typed; a reset brings back INITIAL.
+// and leave phase_inc and the volume as the table says; an empty line gives nothing; set takes
+// set_word as if it had been typed; a reset brings back INITIAL and VOLUME.
 module tone_command_tb;
     reg clk = 1'b0;
     reg rst = 1'b1;
@@ -14,8 +14,10 @@ module tone_command_tb;
     wire send;
     wire [7:0] send_data;
     wire [31:0] phase_inc;
+    wire [4:0] volume;
     tone_command #(
-        .INITIAL(32'h0002672A)
+        .INITIAL(32'h0002672A),
+        .VOLUME (5'd6)
     ) dut (
         .clk(clk),
         .rst(rst),
@@ -26,7 +28,8 @@ module tone_command_tb;
         .tx_busy(tx_busy),
         .send(send),
         .send_data(send_data),
-        .phase_inc(phase_inc)
+        .phase_inc(phase_inc),
+        .volume(volume)
     );
 
     // The transmitter: takes a character at an edge with send high, when not busy, and is busy
@@ -67,17 +70,18 @@ module tone_command_tb;
     endtask
 
     integer failures = 0;
-    // line(TEXT, ANSWER, PHASE): TEXT typed; ANSWER heard, and phase_inc PHASE after it.
-    task line(input [8*16-1:0] text, input [8*16-1:0] answer, input [31:0] phase);
+    // line(TEXT, ANSWER, PHASE, VOLUME): TEXT typed; ANSWER heard, and phase_inc PHASE and the
+    // volume VOLUME after it.
+    task line(input [8*16-1:0] text, input [8*16-1:0] answer, input [31:0] phase, input [4:0] vol);
         begin
             heard = 0;
             type_(text);
             settle;
-            if (heard !== answer || phase_inc !== phase) begin
-                $display("FAIL: typed \"%0s\": heard \"%0s\", phase_inc %h; want \"%0s\", %h", text,
-                         heard, phase_inc, answer, phase);
+            if (heard !== answer || phase_inc !== phase || volume !== vol) begin
+                $display("FAIL: typed \"%0s\": heard \"%0s\", phase_inc %h, v%0d; want \"%0s\", %h, v%0d",
+                         text, heard, phase_inc, volume, answer, phase, vol);
                 failures = failures + 1;
-            end else $display("typed \"%0s\": \"%0s\", phase_inc %h", text, heard, phase_inc);
+            end else $display("typed \"%0s\": \"%0s\", phase_inc %h, v%0d", text, heard, phase_inc, volume);
         end
     endtask
 
@@ -85,15 +89,29 @@ module tone_command_tb;
         edge_;
         rst = 1'b0;
         if (phase_inc !== 32'h0002672A) failures = failures + 1;
-        line(128'({"1b4e82", 8'h0d}), 128'({"001B4E82", 8'h0d, 8'h0a}), 32'h001B4E82);
-        line(128'({"00369D03", 8'h0a}), 128'({"00369D03", 8'h0d, 8'h0a}), 32'h00369D03);
-        line(128'({"aBcDeF", 8'h0d, 8'h0a}), 128'({"00ABCDEF", 8'h0d, 8'h0a}), 32'h00ABCDEF);
-        line(128'({"123456789", 8'h0d}), 128'({"23456789", 8'h0d, 8'h0a}), 32'h23456789);
-        line(128'({"f 440", 8'h0d}), 128'({"?", 8'h0d, 8'h0a}), 32'h23456789);
-        line(128'({"G", 8'h0a}), 128'({"?", 8'h0d, 8'h0a}), 32'h23456789);
-        line(128'({"0", 8'h0d, 8'h0a}), 128'({"00000000", 8'h0d, 8'h0a}), 32'h00000000);
-        line(128'({8'h0d}), 128'd0, 32'h00000000);
-        line(128'({8'h0a}), 128'd0, 32'h00000000);
+        if (volume !== 5'd6) failures = failures + 1;
+        line(128'({"1b4e82", 8'h0d}), 128'({"001B4E82", 8'h0d, 8'h0a}), 32'h001B4E82, 5'd6);
+        line(128'({"00369D03", 8'h0a}), 128'({"00369D03", 8'h0d, 8'h0a}), 32'h00369D03, 5'd6);
+        line(128'({"aBcDeF", 8'h0d, 8'h0a}), 128'({"00ABCDEF", 8'h0d, 8'h0a}), 32'h00ABCDEF, 5'd6);
+        line(128'({"123456789", 8'h0d}), 128'({"23456789", 8'h0d, 8'h0a}), 32'h23456789, 5'd6);
+        line(128'({"f 440", 8'h0d}), 128'({"?", 8'h0d, 8'h0a}), 32'h23456789, 5'd6);
+        line(128'({"G", 8'h0a}), 128'({"?", 8'h0d, 8'h0a}), 32'h23456789, 5'd6);
+        line(128'({"0", 8'h0d, 8'h0a}), 128'({"00000000", 8'h0d, 8'h0a}), 32'h00000000, 5'd6);
+        line(128'({8'h0d}), 128'd0, 32'h00000000, 5'd6);
+        line(128'({8'h0a}), 128'd0, 32'h00000000, 5'd6);
+        // volumes: in range with 1 or 2 digits and either case; out of range, empty, a hex
+        // letter, a v later in the line, 3 digits: refused, the volume unchanged
+        line(128'({"v16", 8'h0d}), 128'({"v16", 8'h0d, 8'h0a}), 32'h00000000, 5'd16);
+        line(128'({"V3", 8'h0d, 8'h0a}), 128'({"v3", 8'h0d, 8'h0a}), 32'h00000000, 5'd3);
+        line(128'({"v09", 8'h0a}), 128'({"v9", 8'h0d, 8'h0a}), 32'h00000000, 5'd9);
+        line(128'({"v10", 8'h0d}), 128'({"v10", 8'h0d, 8'h0a}), 32'h00000000, 5'd10);
+        line(128'({"v0", 8'h0d}), 128'({"v0", 8'h0d, 8'h0a}), 32'h00000000, 5'd0);
+        line(128'({"v17", 8'h0d}), 128'({"?", 8'h0d, 8'h0a}), 32'h00000000, 5'd0);
+        line(128'({"v", 8'h0d}), 128'({"?", 8'h0d, 8'h0a}), 32'h00000000, 5'd0);
+        line(128'({"va", 8'h0d}), 128'({"?", 8'h0d, 8'h0a}), 32'h00000000, 5'd0);
+        line(128'({"1v", 8'h0d}), 128'({"?", 8'h0d, 8'h0a}), 32'h00000000, 5'd0);
+        line(128'({"v012", 8'h0d}), 128'({"?", 8'h0d, 8'h0a}), 32'h00000000, 5'd0);
+        line(128'({"vv1", 8'h0d}), 128'({"?", 8'h0d, 8'h0a}), 32'h00000000, 5'd0);
         // set, as the button gives it
         heard = 0;
         set_word = 32'hFEDCBA98;
@@ -108,8 +126,8 @@ module tone_command_tb;
         rst = 1'b1;
         edge_;
         rst = 1'b0;
-        if (phase_inc !== 32'h0002672A) begin
-            $display("FAIL: phase_inc %h after a reset", phase_inc);
+        if (phase_inc !== 32'h0002672A || volume !== 5'd6) begin
+            $display("FAIL: phase_inc %h, v%0d after a reset", phase_inc, volume);
             failures = failures + 1;
         end
         if (overruns != 0) failures = failures + 1;

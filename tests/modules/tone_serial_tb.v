@@ -9,6 +9,7 @@ module tone_serial_tb;
     reg rx = 1'b1;
     wire tx;
     wire [31:0] phase_inc;
+    wire [4:0] unused_volume;
     tone_serial #(
         .CLK_HZ(1_000_000),
         .BAUD  (100_000)
@@ -19,7 +20,8 @@ module tone_serial_tb;
         .tx(tx),
         .set(1'b0),
         .set_word(32'd0),
-        .phase_inc(phase_inc)
+        .phase_inc(phase_inc),
+        .volume(unused_volume)
     );
     initial forever #(CLK_NS / 2) clk = ~clk;
 

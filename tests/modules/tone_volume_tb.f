@@ -1,0 +1,2 @@
+../../boards/common/tone_volume.v
+tone_volume_tb.v
