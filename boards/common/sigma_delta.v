@@ -20,7 +20,12 @@ module sigma_delta (
     reg signed [21:0] e1, e2;
     reg signed [21:0] up_u, ud;
     reg [15:0] lfsr;  // x^16 + x^14 + x^13 + x^11 + 1, never 0
-    wire signed [21:0] u = {{7{sample[15]}}, sample[15:1]} + {{8{sample[15]}}, sample[15:2]};
+    // u = sample / 2 + sample / 4, each rounded down. In both terms bits 15 and 14 are the sign, so
+    // only bits 13 down are added: bit 14 of u is that add's carry and bit 15 the sign. (An add
+    // of the sign to itself would put one net on two inputs of a LUT, which nextpnr for the iCE40
+    // may fail to route.)
+    wire [14:0] u_low = {1'b0, sample[14:1]} + {1'b0, sample[15], sample[14:2]};
+    wire signed [21:0] u = {{7{sample[15]}}, u_low};
     wire unused_sample_low = sample[0];  // below 3/4 of an LSB
     wire signed [21:0] dither = {9'd0, lfsr[12:0]} - 22'sd4096;
     wire [2:0] unused_lfsr = lfsr[15:13];

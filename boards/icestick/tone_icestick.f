@@ -1,4 +1,4 @@
--F ../../bench/designs/dds_basic.f
+-F ../../examples/dds/dds.f
 -F ../common/tone_serial.f
 ../common/power_on_reset.v
 ../common/sigma_delta.v

@@ -41,13 +41,17 @@ module tone_icestick (
     );
 
     // dds with ce high, a new sample at every edge (the DAC's stream has no images of a lower
-    // sample rate to filter), and no offset.
+    // sample rate to filter), and no offset; 12 MHz needs no slices in its accumulator.
     wire valid;
     wire [15:0] sample;
-    dds_basic synth (
+    dds #(
+        .PHASE_W(32)
+    ) synth (
         .clk(clk),
         .rst(rst),
+        .ce(1'b1),
         .phase_inc(phase_inc),
+        .phase_offset(32'd0),
         .valid(valid),
         .sample(sample)
     );

@@ -24,7 +24,8 @@
 // after a reset: give two dithered instances that run side by side, an I/Q pair, seeds of their
 // own, so that they do not dither alike.
 //
-// Latency: LATENCY enabled edges, for every phase_inc: 14, or 16 with DITHER = 1. The phase
+// Latency: LATENCY enabled edges, for every phase_inc: 32 / PHASE_W + 6, 2 more with DITHER = 1,
+// so 14, or 16 dithered, at the default PHASE_W of 4. The phase
 // reached at one enabled edge (counting phase_inc and phase_offset as sampled at that edge) is the
 // sample after the LATENCY-th enabled edge from it. ce: at an edge with ce low (and rst low) no
 // register of the design moves, and valid and sample hold; the ROM's output register reloads the
@@ -38,12 +39,14 @@
 // phase_offset + phase_inc, and so on. To use the design without the enable and the offset, tie
 // ce to 1 and phase_offset to 0.
 //
-// Every stage is registered, and the accumulator's carries are pipelined in 4-bit slices
-// (dds_phase.v in examples/common; dds.f lists the files), so that the logic around the ROM stays
-// close to the speed of the ROM itself.
+// Every stage is registered, and the accumulator's carries are pipelined in slices of PHASE_W
+// bits (dds_phase.v in examples/common; dds.f lists the files): 4 by default, so that the logic
+// around the ROM stays close to the speed of the ROM itself. PHASE_W is 1, 2, 4, 8, 16 or 32; a
+// design with a slow clock, as the boards' 12 MHz, takes 32 and saves the slices' delay lines.
 module dds #(
     parameter DITHER = 0,
-    parameter SEED = 16'hACE1
+    parameter SEED = 16'hACE1,
+    parameter PHASE_W = 4
 ) (
     input wire clk,
     input wire rst,
@@ -53,10 +56,9 @@ module dds #(
     output reg valid,
     output reg signed [15:0] sample
 );
-    // Enabled edges from phase_inc to sample, stage by stage: the phase (dds_phase's 32 / W), the
-    // dither's sum, the ROM address, the ROM, and its word through the sign to the output.
-    localparam W = 4;
-    localparam PHASE_EDGES = 32 / W;
+    // Enabled edges from phase_inc to sample, stage by stage: the phase (dds_phase's 32 / PHASE_W),
+    // the dither's sum, the ROM address, the ROM, and its word through the sign to the output.
+    localparam PHASE_EDGES = 32 / PHASE_W;
     localparam DITHER_EDGES = DITHER != 0 ? 2 : 0;
     localparam ADDRESS_EDGES = 2;
     localparam ROM_EDGES = 1;
@@ -75,7 +77,7 @@ module dds #(
     // The phase, PHASE_EDGES late.
     wire [31:0] phase;
     dds_phase #(
-        .W(W)
+        .W(PHASE_W)
     ) acc (
         .clk(clk),
         .rst(rst),

@@ -32,8 +32,9 @@ struct Out {
 // ce low, everything holds.
 class Dds : public ClockedModels {
   protected:
-    // The designs' own LATENCY, without and with DITHER = 1.
+    // The designs' own LATENCY: as they are, with PHASE_W = 32, and with DITHER = 1.
     const int latency = design_latency(model.dds_latency);
+    const int latency2 = design_latency(model.dds2_latency);
     const int dither_latency = design_latency(model.dither_latency);
     Out last{};
     int held_edges = 0;       // edges with ce low at which the outputs held
@@ -67,8 +68,10 @@ class Dds : public ClockedModels {
         const bool ready = due(latency, p);
         check("valid", now.valid, ready);
         check("sample", now.sample, ready ? full_wave(p.phase >> 20) : 0);
-        check("valid (offset2)", now.valid2, ready);
-        check("sample (offset2)", now.sample2, ready ? full_wave(p.phase2 >> 20) : 0);
+        Phase p2{};
+        const bool ready2 = due(latency2, p2);
+        check("valid (offset2, PHASE_W 32)", now.valid2, ready2);
+        check("sample (offset2, PHASE_W 32)", now.sample2, ready2 ? full_wave(p2.phase2 >> 20) : 0);
         Phase d{};
         const bool dither_ready = due(dither_latency, d);
         check("valid (dither)", now.dither_valid, dither_ready);
@@ -199,7 +202,8 @@ TEST_F(Dds, ClockEnableHoldsEverything) {
 TEST_F(Dds, PhaseOffsetKeysThePhase) {
     // PSK: the offset steps by a quarter of a period every 37 edges. At each step the samples are
     // those of the accumulated phase plus the offset (the model checks every one), and a second
-    // instance 2^30 ahead gives the cosine: the sine a quarter period on.
+    // instance 2^30 ahead gives the cosine: the sine a quarter period on (of the phase its own
+    // latency back: it has one slice, where the first has eight).
     const uint32_t inc = 0x00A3D70Bu;
     uint32_t offset = 0;
     edge(true, inc, true, offset, offset + 0x40000000u);
@@ -209,7 +213,7 @@ TEST_F(Dds, PhaseOffsetKeysThePhase) {
             offset += 0x40000000u;
         edge(false, inc, true, offset, offset + 0x40000000u);
         Phase p{};
-        if (due(latency, p)) {
+        if (due(latency2, p)) {
             check("cosine from the second instance", last.sample2,
                   full_wave((p.phase >> 20) + 1024));
             cosines++;

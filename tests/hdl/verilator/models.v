@@ -1,6 +1,6 @@
 // Everything the Verilated tests drive, in one model: sine_rom with a register that samples dout
 // on the same rising edge (as the next stage of a pipeline does); the DDS example three ways, as
-// it is, a second instance with its own phase_offset, and with DITHER = 1 at two seeds; and the NCO example
+// it is, a second instance with its own phase_offset and one slice of 32 bits, and with DITHER = 1 at two seeds; and the NCO example
 // built three ways (DSP = 0, 1 and 2). All share clk, rst, ce, phase_inc and phase_offset; each test drives and reads
 // its own part. The LATENCY of each build is a port, so that the tests read it from the design.
 module models (
@@ -27,6 +27,7 @@ module models (
     output wire [15:0] dsp_sine,
     output wire [15:0] dsp_cosine,
     output wire [31:0] dds_latency,
+    output wire [31:0] dds2_latency,
     output wire [31:0] dither_latency,
     output wire [31:0] nco_latency,
     output wire [31:0] dsp_latency,
@@ -37,6 +38,7 @@ module models (
 );
     assign mul_latency = osc_mul.LATENCY;
     assign dds_latency = synth.LATENCY;
+    assign dds2_latency = synth2.LATENCY;
     assign dither_latency = dithered.LATENCY;
     assign nco_latency = osc.LATENCY;
     assign dsp_latency = osc_dsp.LATENCY;
@@ -58,7 +60,9 @@ module models (
         .sample(dds_sample)
     );
 
-    dds synth2 (
+    dds #(
+        .PHASE_W(32)
+    ) synth2 (
         .clk(clk),
         .rst(rst),
         .ce(ce),
