@@ -1,12 +1,20 @@
-// The boards' command line, on the bytes of a UART. A line of 1 to 8 hex digits (either case),
-// ended by CR or LF, sets phase_inc, and the answer is the phase_inc taken: 8 hex digits, CR, LF.
-// Of more than 8 digits the last 8 count. A line of v (either case) and a volume of 0 to 16 in
-// decimal, 1 or 2 digits, sets the volume, in sixteenths of the loudest, and the answer is "v",
-// the volume, CR, LF. A line with any other character is refused with "?", CR, LF, and nothing
-// changes. An empty line (the LF of a CR LF) is ignored. An edge with set high takes set_word as
-// if it had been typed. phase_inc is INITIAL after a reset, and the volume VOLUME.
+// The boards' command line, on the bytes of a UART: one command a line, ended by CR or LF, letters
+// in either case.
+//   440          a tone in Hz, decimal, 1 to CLK_HZ / 2: phase_inc = round(f * 2^32 / CLK_HZ),
+//                exactly, by a long division of 32 edges
+//   A4 C#5 Bb3   a note, octaves 0 to 8, equal temperament on A4 = 440 Hz: phase_inc =
+//                floor(f * 2^32 / CLK_HZ), within 1 of the rounded figure, by a long division of
+//                38 edges plus the octave
+//   x1b4e82 0x1B4E82  phase_inc in hex, 1 to 8 digits (of more, the last 8 count)
+//   v0 ... v16   the volume, in sixteenths of the loudest
+// A tone's answer is the phase_inc taken, 8 hex digits, a volume's "v" and the volume; each is
+// followed by CR, LF. Any other line is refused with "?", CR, LF, and nothing changes. An empty
+// line (the LF of a CR LF) is ignored. An edge with set high takes set_word as if it had been
+// typed in hex, and a line it cuts into is refused. After a reset phase_inc is INITIAL and the volume
+// VOLUME.
 module tone_command #(
-    parameter [31:0] INITIAL = 32'd157482,
+    parameter CLK_HZ = 12_000_000,
+    parameter [31:0] INITIAL = 32'd157482,  // A4 at 12 MHz
     parameter [4:0] VOLUME = 5'd6
 ) (
     input wire clk,
@@ -21,58 +29,144 @@ module tone_command #(
     output reg [31:0] phase_inc,
     output reg [4:0] volume
 );
-    // The answer's characters, in the order sent: 8 digits, CR, LF; then none. A refusal is one
-    // character, "?", sent in the last digit's place. A volume's answer is "v", its tens (none
-    // below 10), its ones, then CR, LF.
-    localparam [3:0] FIRST_DIGIT = 4'd0, LAST_DIGIT = 4'd7, CR = 4'd8, LF = 4'd9, IDLE = 4'd10,
-        V = 4'd11, TENS = 4'd12, ONES = 4'd13;
+    localparam RW = $clog2(CLK_HZ) + 1;  // the division's remainder, doubled
+    localparam [RW-1:0] DIVISOR = CLK_HZ;
+    localparam [RW+2:0] HALF = CLK_HZ / 2;
+    localparam [31:0] ROUNDING = CLK_HZ / 2;  // the low 32 bits of f * 2^32 + CLK_HZ / 2
 
-    reg [31:0] line;  // the digits of the line so far
-    reg empty, bad;  // no digit yet; a character that is not a digit
-    reg volume_line;  // the line began with v
-    reg [1:0] count;  // a volume line's digits, up to 3
-    reg [31:0] answer;  // the digits still to send, first in the top nibble
-    reg refused;
-    reg [3:0] next;  // the answer's next character
+    // The notes of octave 8 in Hz, times 2^16: B7 (Cb8), C8 ... B8, C9 (B#8). A note of octave o
+    // is f * 2^32 = this * 2^(o + 8): this, 2 bits of 0 and o + 6 more, divided by CLK_HZ.
+    function [29:0] octave8(input [3:0] n);
+        case (n)
+            4'd0: octave8 = 30'd258937088;
+            4'd1: octave8 = 30'd274334289;
+            4'd2: octave8 = 30'd290647054;
+            4'd3: octave8 = 30'd307929828;
+            4'd4: octave8 = 30'd326240288;
+            4'd5: octave8 = 30'd345639545;
+            4'd6: octave8 = 30'd366192342;
+            4'd7: octave8 = 30'd387967272;
+            4'd8: octave8 = 30'd411037006;
+            4'd9: octave8 = 30'd435478539;
+            4'd10: octave8 = 30'd461373440;
+            4'd11: octave8 = 30'd488808132;
+            4'd12: octave8 = 30'd517874176;
+            default: octave8 = 30'd548668578;
+        endcase
+    endfunction
+
+    // The line so far: what kind it is, from its first character (or "0x").
+    localparam [2:0] NONE = 3'd0, HEX = 3'd1, DEC = 3'd2, NOTE = 3'd3, VOL = 3'd4, BAD = 3'd5;
+    reg [2:0] kind;
+    reg [31:0] line;  // hex: its digits; volume: its last two digits; a division: its word
+    reg [1:0] count;  // digits so far, up to 3
+    reg over;  // a decimal line above CLK_HZ / 2
+    reg [3:0] note;  // 0 for Cb ... 13 for B#
+    reg sharp_flat, has_octave;
+    reg [3:0] octave;
+
+    // The division: rest (a decimal line's number as it is typed) and line, shifted up together
+    // an edge a step, the quotient's bits coming in at the bottom of line.
+    reg [RW-1:0] rest;
+    reg [5:0] steps;  // left
+    reg dividing;
+
+    // The answer's characters, in the order sent: 8 digits (0 to 7), CR, LF; then none. A volume's
+    // answer starts at V, a refusal at QUERY.
+    localparam [3:0] FIRST_DIGIT = 4'd0, CR = 4'd8, LF = 4'd9, IDLE = 4'd10,
+        V = 4'd11, TENS = 4'd12, ONES = 4'd13, QUERY = 4'd14;
+    reg [3:0] next;
+    reg [31:0] answer;  // the hex digits still to send, first in the top nibble
 
     wire [7:0] lower = rx_data | 8'h20;
-    wire decimal = rx_data >= "0" && rx_data <= "9";
+    wire digit = rx_data >= "0" && rx_data <= "9";
     wire letter = lower >= "a" && lower <= "f";
     wire eol = rx_data == 8'h0d || rx_data == 8'h0a;
-    wire [3:0] nibble = decimal ? rx_data[3:0] : rx_data[3:0] + 4'd9;
+    wire [3:0] nibble = digit ? rx_data[3:0] : rx_data[3:0] + 4'd9;
     wire [3:0] top = answer[31:28];
     wire [7:0] hex = top < 4'd10 ? {4'h3, top} : 8'h37 + {4'h0, top};
-    // A volume line's number, 10 t + o from its two decimal digits t and o.
     wire [6:0] asked = {line[7:4], 3'd0} + {2'd0, line[7:4], 1'd0} + {3'd0, line[3:0]};
-    wire volume_ok = !empty && !bad && count <= 2'd2 && asked <= 7'd16;
+    wire volume_ok = count != 2'd0 && count != 2'd3 && asked <= 7'd16;
     wire [3:0] ones = volume >= 5'd10 ? volume[3:0] - 4'd10 : volume[3:0];
+    // A decimal line's number with the digit typed: 10 rest + digit, as (4 rest + rest) * 2 + digit.
+    wire [RW+2:0] five = {2'b00, rest} + {rest, 2'b00};
+    wire [RW+2:0] tenfold = {five[RW+1:0], 1'b0} + {{RW - 1{1'b0}}, rx_data[3:0]};
+    wire unused_five = five[RW+2];
+    // A note's letter, c to b, as its place in the octave plus 1 (Cb being 0).
+    reg [3:0] letter_note;
+    always @(*) begin
+        case (lower)
+            "c": letter_note = 4'd1;
+            "d": letter_note = 4'd3;
+            "e": letter_note = 4'd5;
+            "f": letter_note = 4'd6;
+            "g": letter_note = 4'd8;
+            "a": letter_note = 4'd10;
+            default: letter_note = 4'd12;  // b
+        endcase
+    end
+    // One step of the division: the remainder doubled with the dividend's next bit, and less the
+    // divisor when that fits.
+    wire [RW-1:0] doubled = {rest[RW-2:0], line[31]};
+    wire [RW:0] less = {1'b0, doubled} - {1'b0, DIVISOR};
+    wire fits = !less[RW];
 
     always @(posedge clk) begin
         send <= 1'b0;
         if (rst) begin
             phase_inc <= INITIAL;
             volume <= VOLUME;
-            line <= 32'd0;
-            {empty, bad, volume_line} <= 3'b100;
-            count <= 2'd0;
+            kind <= NONE;
+            dividing <= 1'b0;
             next <= IDLE;
         end else begin
+            // set, a hex line and a division end in line, which is taken at the edge after.
             if (set) begin
-                phase_inc <= set_word;
-                answer <= set_word;
-                refused <= 1'b0;
+                line <= set_word;
+                steps <= 6'd0;
+                dividing <= 1'b1;
+                if (kind != NONE) kind <= BAD;  // the line it cut into
+            end else if (rx_strobe && eol && kind != NONE) begin
+                // A line's end: its answer, or its division.
+                next <= QUERY;
+                steps <= 6'd0;
+                case (kind)
+                    HEX:
+                    if (count != 2'd0) begin
+                        dividing <= 1'b1;
+                        next <= IDLE;
+                    end
+                    DEC:
+                    if (!over && rest != {RW{1'b0}}) begin
+                        line <= ROUNDING;
+                        steps <= 6'd32;
+                        dividing <= 1'b1;
+                        next <= IDLE;
+                    end
+                    NOTE:
+                    if (has_octave) begin
+                        line <= {octave8(note), 2'b00};
+                        rest <= {RW{1'b0}};
+                        steps <= 6'd38 + {2'd0, octave};
+                        dividing <= 1'b1;
+                        next <= IDLE;
+                    end
+                    VOL:
+                    if (volume_ok) begin
+                        volume <= asked[4:0];
+                        next <= V;
+                    end
+                    default: ;
+                endcase
+            end else if (dividing && steps != 6'd0) begin
+                rest <= fits ? less[RW-1:0] : doubled;
+                line <= {line[30:0], fits};
+                steps <= steps - 1'b1;
+            end else if (dividing) begin
+                dividing <= 1'b0;
+                phase_inc <= line;
+                answer <= line;
                 next <= FIRST_DIGIT;
-            end else if (rx_strobe && eol) begin
-                if (volume_line) begin
-                    if (volume_ok) volume <= asked[4:0];
-                    refused <= !volume_ok;
-                    next <= volume_ok ? V : LAST_DIGIT;
-                end else if (!empty || bad) begin
-                    if (!bad) phase_inc <= line;
-                    answer <= line;
-                    refused <= bad;
-                    next <= bad ? LAST_DIGIT : FIRST_DIGIT;
-                end
             end else if (next != IDLE && !tx_busy && !send) begin
                 // A volume below 10 has no tens: that place is skipped.
                 send <= next != TENS || volume >= 5'd10;
@@ -82,24 +176,54 @@ module tone_command #(
                     V: send_data <= "v";
                     TENS: send_data <= "1";
                     ONES: send_data <= {4'h3, ones};
-                    default: send_data <= refused ? "?" : hex;
+                    QUERY: send_data <= "?";
+                    default: send_data <= hex;
                 endcase
                 answer <= {answer[27:0], 4'd0};
-                next <= next == ONES ? CR : next + 1'b1;
+                next <= next == ONES || next == QUERY ? CR : next + 1'b1;
             end
+
+            // The line's characters.
             if (rx_strobe && eol) begin
-                line <= 32'd0;
-                {empty, bad, volume_line} <= 3'b100;
-                count <= 2'd0;
-            end else if (rx_strobe) begin
-                if (empty && !volume_line && lower == "v") begin
-                    volume_line <= 1'b1;
-                end else if (decimal || letter && !volume_line) begin
-                    line <= {line[27:0], nibble};
-                    empty <= 1'b0;
-                    if (count != 2'd3) count <= count + 1'b1;
+                kind <= NONE;
+            end else if (rx_strobe && !dividing && !set) begin
+                line <= {line[27:0], nibble};
+                if (count != 2'd3) count <= count + 1'b1;
+                if (kind == NONE) begin
+                    line <= {28'd0, digit ? rx_data[3:0] : 4'd0};
+                    count <= 2'd1;
+                    rest <= {{RW - 4{1'b0}}, rx_data[3:0]};
+                    over <= 1'b0;
+                    note <= letter_note;
+                    {sharp_flat, has_octave} <= 2'b00;
+                    if (digit) kind <= DEC;
+                    else if (lower == "x" || lower == "v") begin
+                        kind <= lower == "x" ? HEX : VOL;
+                        count <= 2'd0;
+                    end else if (lower >= "a" && lower <= "g") kind <= NOTE;
+                    else kind <= BAD;
                 end else begin
-                    bad <= 1'b1;
+                    case (kind)
+                        DEC:
+                        if (digit) begin
+                            rest <= tenfold[RW-1:0];
+                            over <= over || tenfold > HALF;
+                        end else if (lower == "x" && count == 2'd1 && line[3:0] == 4'd0) begin
+                            kind <= HEX;
+                            count <= 2'd0;
+                        end else kind <= BAD;
+                        HEX: if (!digit && !letter) kind <= BAD;
+                        VOL: if (!digit) kind <= BAD;
+                        NOTE:
+                        if (!has_octave && !sharp_flat && (rx_data == "#" || lower == "b")) begin
+                            note <= rx_data == "#" ? note + 1'b1 : note - 1'b1;
+                            sharp_flat <= 1'b1;
+                        end else if (!has_octave && rx_data >= "0" && rx_data <= "8") begin
+                            octave <= rx_data[3:0];
+                            has_octave <= 1'b1;
+                        end else kind <= BAD;
+                        default: kind <= BAD;
+                    endcase
                 end
             end
         end

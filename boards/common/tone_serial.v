@@ -28,7 +28,9 @@ module tone_serial #(
         .strobe(rx_strobe),
         .data(rx_data)
     );
-    tone_command command (
+    tone_command #(
+        .CLK_HZ(CLK_HZ)
+    ) command (
         .clk(clk),
         .rst(rst),
         .rx_strobe(rx_strobe),

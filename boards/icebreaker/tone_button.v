@@ -17,7 +17,7 @@ module tone_button (
     always @(*) begin
         case (step)
             2'd0: word = 32'd157482;  // 440 Hz * 2^32 / 12 MHz, rounded
-            2'd1: word = 32'd198417;  // 554.37 Hz
+            2'd1: word = 32'd198415;  // 554.37 Hz (554.365)
             2'd2: word = 32'd235958;  // 659.26 Hz
             default: word = 32'd314964;  // 880 Hz
         endcase

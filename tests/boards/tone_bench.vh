@@ -178,7 +178,7 @@
                 #(BIT_NS);
             end
     endtask
-    reg [8*16-1:0] heard = 0, line = 0;
+    reg [8*32-1:0] heard = 0, line = 0;
     integer lines = 0, i;
     reg [7:0] ch;
     initial forever begin
@@ -191,7 +191,7 @@
             end
             #(BIT_NS);
             check(tx, "tx: a stop bit low");
-            heard = {heard[8*15-1:0], ch};
+            heard = {heard[8*31-1:0], ch};
             if (ch == 8'h0a) begin
                 line = heard;
                 heard = 0;
@@ -200,48 +200,55 @@
         end
     end
     // answer(WAS, NS, TEXT): the next line heard on tx after WAS lines, within NS ns, must be TEXT.
-    task answer(input integer was, input real ns, input [8*16-1:0] text);
+    task answer(input integer was, input real ns, input [8*32-1:0] text);
         real deadline;
         begin
             deadline = $realtime + ns;
             while (lines == was && $realtime < deadline) #(1e3);
             check(lines != was, "no answer on tx");
             if (lines != was) begin
-                $display("answer: %0s", line[8*16-1:16]);
-                check(line == text, "the answer is not the phase_inc expected");
+                $display("answer: %0s", line[8*32-1:16]);
+                check(line == text, "not the answer expected");
             end
         end
     endtask
 
-    // The command lines both boards take: two that set a tone, volumes up, down, out of range and
-    // off, and a refused line, each answer checked on tx and each tone measured, after 440 Hz at
-    // v6 from power-up. It leaves 10 kHz at v8.
+    // The command lines both boards take: a tone of each kind (Hz, hex with and without its 0,
+    // a note), volumes up, down, out of range and off, and a refused line, each answer
+    // checked on tx and each tone measured, after 440 Hz at v6 from power-up. It leaves 10 kHz at
+    // v8.
     task commands;
         begin
             measure(3.4e6, 32'd157482, 6);
-            send_line(128'({"1b4e82", 8'h0d}));
-            answer(lines, 2e6, 128'({"001B4E82", 8'h0d, 8'h0a}));
+            send_line(128'({"1000", 8'h0d}));
+            answer(lines, 2e6, {"0005761A", 8'h0d, 8'h0a});
+            measure(3e6, 32'h0005761A, 6);
+            send_line(128'({"x1b4e82", 8'h0d}));
+            answer(lines, 2e6, {"001B4E82", 8'h0d, 8'h0a});
             measure(1e6, 32'h001B4E82, 6);
-            send_line(128'({"00369D03", 8'h0a}));
-            answer(lines, 2e6, 128'({"00369D03", 8'h0d, 8'h0a}));
+            send_line(128'({"C#5", 8'h0d, 8'h0a}));
+            answer(lines, 2e6, {"0003070F", 8'h0d, 8'h0a});
+            measure(3e6, 32'h0003070F, 6);
+            send_line(128'({"0x00369D03", 8'h0a}));
+            answer(lines, 2e6, {"00369D03", 8'h0d, 8'h0a});
             measure(1e6, 32'h00369D03, 6);
             send_line(128'({"v16", 8'h0d, 8'h0a}));
-            answer(lines, 2e6, 128'({"v16", 8'h0d, 8'h0a}));
+            answer(lines, 2e6, {"v16", 8'h0d, 8'h0a});
             measure(1e6, 32'h00369D03, 16);
             send_line(128'({"V3", 8'h0d}));
-            answer(lines, 2e6, 128'({"v3", 8'h0d, 8'h0a}));
+            answer(lines, 2e6, {"v3", 8'h0d, 8'h0a});
             measure(1e6, 32'h00369D03, 3);
             send_line(128'({"v17", 8'h0d}));
-            answer(lines, 2e6, 128'({"?", 8'h0d, 8'h0a}));
+            answer(lines, 2e6, {"?", 8'h0d, 8'h0a});
             measure(4e5, 32'h00369D03, 3);
             send_line(128'({"v0", 8'h0a}));
-            answer(lines, 2e6, 128'({"v0", 8'h0d, 8'h0a}));
+            answer(lines, 2e6, {"v0", 8'h0d, 8'h0a});
             silence(4e5);
             send_line(128'({"v08", 8'h0d}));
-            answer(lines, 2e6, 128'({"v8", 8'h0d, 8'h0a}));
+            answer(lines, 2e6, {"v8", 8'h0d, 8'h0a});
             measure(1e6, 32'h00369D03, 8);
             send_line(128'({"f 440", 8'h0d, 8'h0a}));
-            answer(lines, 2e6, 128'({"?", 8'h0d, 8'h0a}));
+            answer(lines, 2e6, {"?", 8'h0d, 8'h0a});
             measure(4e5, 32'h00369D03, 8);
         end
     endtask

@@ -1,8 +1,10 @@
 `timescale 1ns / 1ps
-// tone_command, fed bytes as uart_rx gives them and answering into a transmitter that is busy for
-// 7 edges a character: each line of the table below, ended by CR, LF or CR LF, must give its answer
-// and leave phase_inc and the volume as the table says; an empty line gives nothing; set takes
-// set_word as if it had been typed; a reset brings back INITIAL and VOLUME.
+// tone_command at 12 MHz, fed bytes as uart_rx gives them and answering into a transmitter that
+// is busy for 7 edges a character: each line below, ended by CR, LF or CR LF, must give its answer
+// and leave phase_inc and the volume as it says; an empty line gives nothing; set takes set_word
+// as if it had been typed; a reset brings back INITIAL and VOLUME. Decimal tones are checked
+// against round(f * 2^32 / 12 MHz) in 64-bit arithmetic, notes against equal temperament within
+// 1.
 module tone_command_tb;
     reg clk = 1'b0;
     reg rst = 1'b1;
@@ -16,6 +18,7 @@ module tone_command_tb;
     wire [31:0] phase_inc;
     wire [4:0] volume;
     tone_command #(
+        .CLK_HZ (12_000_000),
         .INITIAL(32'h0002672A),
         .VOLUME (5'd6)
     ) dut (
@@ -34,12 +37,12 @@ module tone_command_tb;
 
     // The transmitter: takes a character at an edge with send high, when not busy, and is busy
     // for 7 edges; a send while busy is a fault.
-    reg [8*16-1:0] heard = 0;
+    reg [8*32-1:0] heard = 0;
     integer busy_left = 0, overruns = 0;
     always @(posedge clk) begin
         if (send && busy_left != 0) overruns <= overruns + 1;
         if (send && busy_left == 0) begin
-            heard <= {heard[8*15-1:0], send_data};
+            heard <= {heard[8*31-1:0], send_data};
             busy_left <= 7;
         end else if (busy_left != 0) busy_left <= busy_left - 1;
     end
@@ -53,7 +56,7 @@ module tone_command_tb;
     endtask
     task settle;  // edges enough for any answer to go out
         integer k;
-        for (k = 0; k < 200; k = k + 1) edge_;
+        for (k = 0; k < 400; k = k + 1) edge_;
     endtask
     // type_(TEXT): the bytes of TEXT (up to 16, NULs skipped), each a strobe 3 edges apart.
     task type_(input [8*16-1:0] text);
@@ -72,7 +75,7 @@ module tone_command_tb;
     integer failures = 0;
     // line(TEXT, ANSWER, PHASE, VOLUME): TEXT typed; ANSWER heard, and phase_inc PHASE and the
     // volume VOLUME after it.
-    task line(input [8*16-1:0] text, input [8*16-1:0] answer, input [31:0] phase, input [4:0] vol);
+    task line(input [8*16-1:0] text, input [8*32-1:0] answer, input [31:0] phase, input [4:0] vol);
         begin
             heard = 0;
             type_(text);
@@ -81,37 +84,150 @@ module tone_command_tb;
                 $display("FAIL: typed \"%0s\": heard \"%0s\", phase_inc %h, v%0d; want \"%0s\", %h, v%0d",
                          text, heard, phase_inc, volume, answer, phase, vol);
                 failures = failures + 1;
-            end else $display("typed \"%0s\": \"%0s\", phase_inc %h, v%0d", text, heard, phase_inc, volume);
+            end
         end
     endtask
 
+    localparam [15:0] CRLF = {8'h0d, 8'h0a};
+    // The decimal digits of V, and its 8 hex digits, as text.
+    function [8*16-1:0] decimal(input [63:0] v);
+        integer k;
+        begin
+            decimal = 0;
+            k = 0;
+            do begin
+                decimal[8*k+:8] = "0" + v % 10;
+                v = v / 10;
+                k = k + 1;
+            end while (v != 0);
+        end
+    endfunction
+    // TEXT with its NULs taken out, right-aligned.
+    function [8*32-1:0] squeeze(input [8*48-1:0] text);
+        integer k, j;
+        begin
+            squeeze = 0;
+            j = 0;
+            for (k = 0; k < 48; k = k + 1)
+                if (text[8*k+:8] != 8'd0) begin
+                    squeeze[8*j+:8] = text[8*k+:8];
+                    j = j + 1;
+                end
+        end
+    endfunction
+    function [8*8-1:0] hex(input [31:0] v);
+        integer k;
+        begin
+            for (k = 0; k < 8; k = k + 1)
+                hex[8*k+:8] = v[4*k+:4] < 10 ? "0" + v[4*k+:4] : "A" + v[4*k+:4] - 10;
+        end
+    endfunction
+
+    // A decimal tone: its answer and phase_inc, round(f * 2^32 / 12 MHz).
+    reg [63:0] want;
+    task tone_hz(input [31:0] f);
+        begin
+            want = ({32'd0, f} * 64'h1_0000_0000 + 64'd6_000_000) / 64'd12_000_000;
+            line(squeeze({decimal({32'd0, f}), 8'h0d}), {hex(want[31:0]), CRLF}, want[31:0], volume);
+        end
+    endtask
+
+    // A note: NAME with octave O, S semitones from A4; phase_inc within 1 of equal temperament's,
+    // rounded.
+    real exact;
+    reg [31:0] got;
+    task note(input [8*3-1:0] name, input integer o, input integer s);
+        begin
+            exact = 440.0 * $pow(2.0, s / 12.0) * 4294967296.0 / 12.0e6;
+            heard = 0;
+            type_({name, "0" + o[7:0], 8'h0d});
+            settle;
+            got = phase_inc;
+            exact = $floor(exact + 0.5);
+            if (got > exact + 1.0 || got < exact - 1.0 || heard !== {hex(got), CRLF}) begin
+                $display("FAIL: note \"%0s%0d\": heard \"%0s\", phase_inc %0d; want %.2f", name, o,
+                         heard, got, exact);
+                failures = failures + 1;
+            end
+        end
+    endtask
+
+    integer n, o;
     initial begin
         edge_;
         rst = 1'b0;
         if (phase_inc !== 32'h0002672A) failures = failures + 1;
         if (volume !== 5'd6) failures = failures + 1;
-        line(128'({"1b4e82", 8'h0d}), 128'({"001B4E82", 8'h0d, 8'h0a}), 32'h001B4E82, 5'd6);
-        line(128'({"00369D03", 8'h0a}), 128'({"00369D03", 8'h0d, 8'h0a}), 32'h00369D03, 5'd6);
-        line(128'({"aBcDeF", 8'h0d, 8'h0a}), 128'({"00ABCDEF", 8'h0d, 8'h0a}), 32'h00ABCDEF, 5'd6);
-        line(128'({"123456789", 8'h0d}), 128'({"23456789", 8'h0d, 8'h0a}), 32'h23456789, 5'd6);
-        line(128'({"f 440", 8'h0d}), 128'({"?", 8'h0d, 8'h0a}), 32'h23456789, 5'd6);
-        line(128'({"G", 8'h0a}), 128'({"?", 8'h0d, 8'h0a}), 32'h23456789, 5'd6);
-        line(128'({"0", 8'h0d, 8'h0a}), 128'({"00000000", 8'h0d, 8'h0a}), 32'h00000000, 5'd6);
-        line(128'({8'h0d}), 128'd0, 32'h00000000, 5'd6);
-        line(128'({8'h0a}), 128'd0, 32'h00000000, 5'd6);
+        // hex, with its prefix; more than 8 digits, the last 8; no digit, or no prefix: refused
+        line({"x1b4e82", 8'h0d}, {"001B4E82", CRLF}, 32'h001B4E82, 5'd6);
+        line({"0x00369D03", 8'h0a}, {"00369D03", CRLF}, 32'h00369D03, 5'd6);
+        line({"XaBcDeF", CRLF}, {"00ABCDEF", CRLF}, 32'h00ABCDEF, 5'd6);
+        line({"x123456789", 8'h0d}, {"23456789", CRLF}, 32'h23456789, 5'd6);
+        line({"1b4e82", 8'h0d}, {"?", CRLF}, 32'h23456789, 5'd6);
+        line({"x", 8'h0d}, {"?", CRLF}, 32'h23456789, 5'd6);
+        line({"0x", 8'h0d}, {"?", CRLF}, 32'h23456789, 5'd6);
+        line({"00x1", 8'h0d}, {"?", CRLF}, 32'h23456789, 5'd6);
+        line({"x1g", 8'h0d}, {"?", CRLF}, 32'h23456789, 5'd6);
+        line({"f 440", 8'h0d}, {"?", CRLF}, 32'h23456789, 5'd6);
+        line({8'h0d}, 0, 32'h23456789, 5'd6);
+        line({8'h0a}, 0, 32'h23456789, 5'd6);
+        // decimal Hz: 1 to 6 MHz, leading zeros too; 0, above 6 MHz, 11 digits: refused
+        line({"440", CRLF}, {"0002672A", CRLF}, 32'h0002672A, 5'd6);
+        line({"0440", 8'h0d}, {"0002672A", CRLF}, 32'h0002672A, 5'd6);
+        line({"1000", 8'h0a}, {"0005761A", CRLF}, 32'h0005761A, 5'd6);
+        line({"6000000", 8'h0d}, {"80000000", CRLF}, 32'h80000000, 5'd6);
+        line({"6000001", 8'h0d}, {"?", CRLF}, 32'h80000000, 5'd6);
+        line({"0", 8'h0d}, {"?", CRLF}, 32'h80000000, 5'd6);
+        line({"12345678901", 8'h0d}, {"?", CRLF}, 32'h80000000, 5'd6);
+        line({"44O", 8'h0d}, {"?", CRLF}, 32'h80000000, 5'd6);
+        for (n = 1; n <= 40; n = n + 1) tone_hz(n);
+        for (n = 0; n < 200; n = n + 1) tone_hz(1 + {$random} % 6_000_000);
+        tone_hz(5_999_999);
+        // notes: every name of every octave, sharps and flats across the octave's ends; others
+        // refused
+        for (o = 0; o <= 8; o = o + 1) begin
+            note("C", o, 12 * o - 57);
+            note("c#", o, 12 * o - 56);
+            note("Db", o, 12 * o - 56);
+            note("D", o, 12 * o - 55);
+            note("D#", o, 12 * o - 54);
+            note("eb", o, 12 * o - 54);
+            note("E", o, 12 * o - 53);
+            note("F", o, 12 * o - 52);
+            note("F#", o, 12 * o - 51);
+            note("G", o, 12 * o - 50);
+            note("G#", o, 12 * o - 49);
+            note("Ab", o, 12 * o - 49);
+            note("a", o, 12 * o - 48);
+            note("A#", o, 12 * o - 47);
+            note("Bb", o, 12 * o - 47);
+            note("B", o, 12 * o - 46);
+            note("Cb", o, 12 * o - 58);
+            note("B#", o, 12 * o - 45);
+            note("E#", o, 12 * o - 52);
+        end
+        line({"A4", 8'h0d}, {"0002672A", CRLF}, 32'h0002672A, 5'd6);
+        line({"A9", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd6);
+        line({"H4", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd6);
+        line({"A", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd6);
+        line({"A#b4", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd6);
+        line({"A44", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd6);
+        line({"A4#", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd6);
         // volumes: in range with 1 or 2 digits and either case; out of range, empty, a hex
         // letter, a v later in the line, 3 digits: refused, the volume unchanged
-        line(128'({"v16", 8'h0d}), 128'({"v16", 8'h0d, 8'h0a}), 32'h00000000, 5'd16);
-        line(128'({"V3", 8'h0d, 8'h0a}), 128'({"v3", 8'h0d, 8'h0a}), 32'h00000000, 5'd3);
-        line(128'({"v09", 8'h0a}), 128'({"v9", 8'h0d, 8'h0a}), 32'h00000000, 5'd9);
-        line(128'({"v10", 8'h0d}), 128'({"v10", 8'h0d, 8'h0a}), 32'h00000000, 5'd10);
-        line(128'({"v0", 8'h0d}), 128'({"v0", 8'h0d, 8'h0a}), 32'h00000000, 5'd0);
-        line(128'({"v17", 8'h0d}), 128'({"?", 8'h0d, 8'h0a}), 32'h00000000, 5'd0);
-        line(128'({"v", 8'h0d}), 128'({"?", 8'h0d, 8'h0a}), 32'h00000000, 5'd0);
-        line(128'({"va", 8'h0d}), 128'({"?", 8'h0d, 8'h0a}), 32'h00000000, 5'd0);
-        line(128'({"1v", 8'h0d}), 128'({"?", 8'h0d, 8'h0a}), 32'h00000000, 5'd0);
-        line(128'({"v012", 8'h0d}), 128'({"?", 8'h0d, 8'h0a}), 32'h00000000, 5'd0);
-        line(128'({"vv1", 8'h0d}), 128'({"?", 8'h0d, 8'h0a}), 32'h00000000, 5'd0);
+        line({"v16", 8'h0d}, {"v16", CRLF}, 32'h0002672A, 5'd16);
+        line({"V3", CRLF}, {"v3", CRLF}, 32'h0002672A, 5'd3);
+        line({"v09", 8'h0a}, {"v9", CRLF}, 32'h0002672A, 5'd9);
+        line({"v10", 8'h0d}, {"v10", CRLF}, 32'h0002672A, 5'd10);
+        line({"v0", 8'h0d}, {"v0", CRLF}, 32'h0002672A, 5'd0);
+        line({"v17", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
+        line({"v", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
+        line({"va", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
+        line({"1v", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
+        line({"v012", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
+        line({"vv1", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
+        // "?" is refused
+        line({"?", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
         // set, as the button gives it
         heard = 0;
         set_word = 32'hFEDCBA98;
@@ -119,10 +235,19 @@ module tone_command_tb;
         edge_;
         set = 1'b0;
         settle;
-        if (heard !== 128'({"FEDCBA98", 8'h0d, 8'h0a}) || phase_inc !== 32'hFEDCBA98) begin
+        if (heard !== {"FEDCBA98", CRLF} || phase_inc !== 32'hFEDCBA98) begin
             $display("FAIL: set gave \"%0s\", phase_inc %h", heard, phase_inc);
             failures = failures + 1;
         end
+        // set in the middle of a line: that line is refused
+        heard = 0;
+        type_("x12");
+        set_word = 32'h01234567;
+        set = 1'b1;
+        edge_;
+        set = 1'b0;
+        settle;
+        line({"3", 8'h0d}, {"?", CRLF}, 32'h01234567, 5'd0);
         rst = 1'b1;
         edge_;
         rst = 1'b0;

@@ -55,7 +55,7 @@ module tone_serial_tb;
 
     initial begin
         #(3 * CLK_NS) rst = 1'b0;
-        send_line(128'({"2a", 8'h0d}));
+        send_line(128'({"x2a", 8'h0d}));
         #(12 * 10 * BIT_NS);
         $display("heard \"%0s\", phase_inc %h", heard[8*10-1:16], phase_inc);
         if (heard === {"0000002A", 8'h0d, 8'h0a} && phase_inc === 32'h2A) $display("PASS");
