@@ -4,14 +4,14 @@
 //                exactly, by a long division of 32 edges
 //   A4 C#5 Bb3   a note, octaves 0 to 8, equal temperament on A4 = 440 Hz: phase_inc =
 //                floor(f * 2^32 / CLK_HZ), within 1 of the rounded figure, by a long division of
-//                38 edges plus the octave
+//                38 edges plus the octave (the table's bits, then zeros)
 //   x1b4e82 0x1B4E82  phase_inc in hex, 1 to 8 digits (of more, the last 8 count)
 //   v0 ... v16   the volume, in sixteenths of the loudest
 // A tone's answer is the phase_inc taken, 8 hex digits, a volume's "v" and the volume; each is
 // followed by CR, LF. Any other line is refused with "?", CR, LF, and nothing changes. An empty
-// line (the LF of a CR LF) is ignored. An edge with set high takes set_word as if it had been
-// typed in hex, and a line it cuts into is refused. After a reset phase_inc is INITIAL and the volume
-// VOLUME.
+// line (the LF of a CR LF) is ignored. An edge with set high takes the note set_note as if it had
+// been typed ({octave, note}, note 0 for Cb up to 13 for B#: A4 is {4'd4, 4'd10}), and a line it
+// cuts into is refused. After a reset phase_inc is INITIAL and the volume VOLUME.
 module tone_command #(
     parameter CLK_HZ = 12_000_000,
     parameter [31:0] INITIAL = 32'd157482,  // A4 at 12 MHz
@@ -22,7 +22,7 @@ module tone_command #(
     input wire rx_strobe,
     input wire [7:0] rx_data,
     input wire set,
-    input wire [31:0] set_word,
+    input wire [7:0] set_note,
     input wire tx_busy,
     output reg send,
     output reg [7:0] send_data,
@@ -60,21 +60,22 @@ module tone_command #(
     reg [2:0] kind;
     reg [31:0] line;  // hex: its digits; volume: its last two digits; a division: its word
     reg [1:0] count;  // digits so far, up to 3
-    reg over;  // a decimal line above CLK_HZ / 2
+    reg over, nonzero;  // a decimal line above CLK_HZ / 2; above 0
     reg [3:0] note;  // 0 for Cb ... 13 for B#
     reg sharp_flat, has_octave;
     reg [3:0] octave;
 
     // The division: rest (a decimal line's number as it is typed) and line, shifted up together
-    // an edge a step, the quotient's bits coming in at the bottom of line.
+    // an edge a step, the quotient's bits coming in at the bottom of line. The dividend's bits
+    // come from the top of line, or for a tone in Hz from ROUNDING.
     reg [RW-1:0] rest;
     reg [5:0] steps;  // left
-    reg dividing;
+    reg dividing, in_hz;
 
     // The answer's characters, in the order sent: 8 digits (0 to 7), CR, LF; then none. A volume's
     // answer starts at V, a refusal at QUERY.
-    localparam [3:0] FIRST_DIGIT = 4'd0, CR = 4'd8, LF = 4'd9, IDLE = 4'd10,
-        V = 4'd11, TENS = 4'd12, ONES = 4'd13, QUERY = 4'd14;
+    localparam [3:0] FIRST_DIGIT = 4'd0, CR = 4'd8, LF = 4'd9, IDLE = 4'd10, V = 4'd11,
+        TENS = 4'd12, ONES = 4'd13, QUERY = 4'd14;
     reg [3:0] next;
     reg [31:0] answer;  // the hex digits still to send, first in the top nibble
 
@@ -82,7 +83,8 @@ module tone_command #(
     wire digit = rx_data >= "0" && rx_data <= "9";
     wire letter = lower >= "a" && lower <= "f";
     wire eol = rx_data == 8'h0d || rx_data == 8'h0a;
-    wire [3:0] nibble = digit ? rx_data[3:0] : rx_data[3:0] + 4'd9;
+    // The digit's value; 0 for a line's first character that is not a digit.
+    wire [3:0] nibble = digit ? rx_data[3:0] : kind == NONE ? 4'd0 : rx_data[3:0] + 4'd9;
     wire [3:0] top = answer[31:28];
     wire [7:0] hex = top < 4'd10 ? {4'h3, top} : 8'h37 + {4'h0, top};
     wire [6:0] asked = {line[7:4], 3'd0} + {2'd0, line[7:4], 1'd0} + {3'd0, line[3:0]};
@@ -107,12 +109,36 @@ module tone_command #(
     end
     // One step of the division: the remainder doubled with the dividend's next bit, and less the
     // divisor when that fits.
-    wire [RW-1:0] doubled = {rest[RW-2:0], line[31]};
+    wire [4:0] bit_index = steps[4:0] - 1'b1;  // steps 32 down to 1: ROUNDING's 31 down to 0
+    wire [RW-1:0] doubled = {rest[RW-2:0], in_hz ? ROUNDING[bit_index] : line[31]};
     wire [RW:0] less = {1'b0, doubled} - {1'b0, DIVISOR};
     wire fits = !less[RW];
 
+    // What a line's end or set starts.
+    wire line_end = rx_strobe && eol && kind != NONE && !set;
+    wire take = dividing && steps == 6'd0;  // line holds the tone: take it, answer it
+    wire hz_ok = kind == DEC && !over && nonzero;
+    wire note_ok = kind == NOTE && has_octave;
+    wire [3:0] start_note = set ? set_note[3:0] : note;
+    wire [3:0] start_octave = set ? set_note[7:4] : octave;
+    wire typed = rx_strobe && !eol && !dividing && !set;
+
     always @(posedge clk) begin
         send <= 1'b0;
+        // line and rest are cleared (their flip-flops' own reset) once a tone is taken or a line
+        // ends with no division.
+        if (rst || take || line_end && !hz_ok && !note_ok && kind != HEX) begin
+            line <= 32'd0;
+            rest <= {RW{1'b0}};
+        end else if (set || line_end && note_ok) begin
+            line <= {octave8(start_note), 2'b00};
+        end else if (dividing) begin
+            rest <= fits ? less[RW-1:0] : doubled;
+            line <= {line[30:0], fits};
+        end else if (typed) begin
+            line <= {line[27:0], nibble};
+            if (digit && (kind == NONE || kind == DEC)) rest <= tenfold[RW-1:0];
+        end
         if (rst) begin
             phase_inc <= INITIAL;
             volume <= VOLUME;
@@ -120,47 +146,31 @@ module tone_command #(
             dividing <= 1'b0;
             next <= IDLE;
         end else begin
-            // set, a hex line and a division end in line, which is taken at the edge after.
-            if (set) begin
-                line <= set_word;
-                steps <= 6'd0;
+            if (set || line_end && note_ok) begin
+                steps <= 6'd38 + {2'd0, start_octave};
+                in_hz <= 1'b0;
                 dividing <= 1'b1;
-                if (kind != NONE) kind <= BAD;  // the line it cut into
-            end else if (rx_strobe && eol && kind != NONE) begin
+                next <= IDLE;
+                if (set && kind != NONE) kind <= BAD;  // the line it cuts into
+            end else if (line_end) begin
                 // A line's end: its answer, or its division.
                 next <= QUERY;
-                steps <= 6'd0;
-                case (kind)
-                    HEX:
-                    if (count != 2'd0) begin
-                        dividing <= 1'b1;
-                        next <= IDLE;
-                    end
-                    DEC:
-                    if (!over && rest != {RW{1'b0}}) begin
-                        line <= ROUNDING;
-                        steps <= 6'd32;
-                        dividing <= 1'b1;
-                        next <= IDLE;
-                    end
-                    NOTE:
-                    if (has_octave) begin
-                        line <= {octave8(note), 2'b00};
-                        rest <= {RW{1'b0}};
-                        steps <= 6'd38 + {2'd0, octave};
-                        dividing <= 1'b1;
-                        next <= IDLE;
-                    end
-                    VOL:
-                    if (volume_ok) begin
-                        volume <= asked[4:0];
-                        next <= V;
-                    end
-                    default: ;
-                endcase
+                steps <= 6'd32;
+                in_hz <= 1'b1;
+                if (kind == HEX && count != 2'd0) begin
+                    steps <= 6'd0;
+                    dividing <= 1'b1;
+                    next <= IDLE;
+                end
+                if (hz_ok) begin
+                    dividing <= 1'b1;
+                    next <= IDLE;
+                end
+                if (kind == VOL && volume_ok) begin
+                    volume <= asked[4:0];
+                    next <= V;
+                end
             end else if (dividing && steps != 6'd0) begin
-                rest <= fits ? less[RW-1:0] : doubled;
-                line <= {line[30:0], fits};
                 steps <= steps - 1'b1;
             end else if (dividing) begin
                 dividing <= 1'b0;
@@ -184,16 +194,14 @@ module tone_command #(
             end
 
             // The line's characters.
-            if (rx_strobe && eol) begin
+            if (rx_strobe && eol && !set) begin
                 kind <= NONE;
-            end else if (rx_strobe && !dividing && !set) begin
-                line <= {line[27:0], nibble};
+            end else if (typed) begin
                 if (count != 2'd3) count <= count + 1'b1;
                 if (kind == NONE) begin
-                    line <= {28'd0, digit ? rx_data[3:0] : 4'd0};
                     count <= 2'd1;
-                    rest <= {{RW - 4{1'b0}}, rx_data[3:0]};
                     over <= 1'b0;
+                    nonzero <= rx_data != "0";
                     note <= letter_note;
                     {sharp_flat, has_octave} <= 2'b00;
                     if (digit) kind <= DEC;
@@ -206,9 +214,9 @@ module tone_command #(
                     case (kind)
                         DEC:
                         if (digit) begin
-                            rest <= tenfold[RW-1:0];
                             over <= over || tenfold > HALF;
-                        end else if (lower == "x" && count == 2'd1 && line[3:0] == 4'd0) begin
+                            nonzero <= nonzero || rx_data != "0";
+                        end else if (lower == "x" && count == 2'd1 && !nonzero) begin
                             kind <= HEX;
                             count <= 2'd0;
                         end else kind <= BAD;

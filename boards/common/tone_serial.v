@@ -1,6 +1,6 @@
 // The boards' serial port: the command line of tone_command.v between a UART receiver on rx and a
 // transmitter on tx, 8N1 at BAUD with a clock of CLK_HZ. phase_inc is the tone taken; an edge with
-// set high takes set_word as if it had been typed; volume is the volume set, 0 to 16.
+// set high takes the note set_note as if it had been typed; volume is the volume set, 0 to 16.
 module tone_serial #(
     parameter CLK_HZ = 12_000_000,
     parameter BAUD = 115_200
@@ -10,7 +10,7 @@ module tone_serial #(
     input wire rx,
     output wire tx,
     input wire set,
-    input wire [31:0] set_word,
+    input wire [7:0] set_note,
     output wire [31:0] phase_inc,
     output wire [4:0] volume
 );
@@ -36,7 +36,7 @@ module tone_serial #(
         .rx_strobe(rx_strobe),
         .rx_data(rx_data),
         .set(set),
-        .set_word(set_word),
+        .set_note(set_note),
         .tx_busy(tx_busy),
         .send(send),
         .send_data(send_data),

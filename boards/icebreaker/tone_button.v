@@ -1,13 +1,13 @@
-// The iCEBreaker's button: each press steps phase_inc through four tones at 12 MHz, from 440 Hz
-// (A4) to 554.37 (C#5), 659.26 (E5), 880 (A5) and back to 440, with set high for one edge and word
-// the new tone's phase_inc. The button is read every 2^15 edges (2.7 ms at 12 MHz), longer than
+// The iCEBreaker's button: each press steps through four notes, from A4 (440 Hz) to C#5 (554.37),
+// E5 (659.26), A5 (880) and back to A4, with set high for one edge and note the new one, as
+// tone_command.v takes it: {octave, note}, note 10 for A, 2 for C#, 5 for E. The button is read every 2^15 edges (2.7 ms at 12 MHz), longer than
 // it bounces, so that a press counts once.
 module tone_button (
     input wire clk,
     input wire rst,
     input wire btn_n,
     output reg set,
-    output reg [31:0] word
+    output reg [7:0] note
 );
     reg [1:0] sync;  // the button, pressed high, in clk's domain
     reg [14:0] tick;
@@ -16,10 +16,10 @@ module tone_button (
 
     always @(*) begin
         case (step)
-            2'd0: word = 32'd157482;  // 440 Hz * 2^32 / 12 MHz, rounded
-            2'd1: word = 32'd198415;  // 554.37 Hz (554.365)
-            2'd2: word = 32'd235958;  // 659.26 Hz
-            default: word = 32'd314964;  // 880 Hz
+            2'd0: note = {4'd4, 4'd10};  // A4
+            2'd1: note = {4'd5, 4'd2};  // C#5
+            2'd2: note = {4'd5, 4'd5};  // E5
+            default: note = {4'd5, 4'd10};  // A5
         endcase
     end
 

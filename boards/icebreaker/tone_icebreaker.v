@@ -24,14 +24,15 @@ module tone_icebreaker (
     );
 
     wire set;
-    wire [31:0] set_word, phase_inc;
+    wire [7:0] set_note;
+    wire [31:0] phase_inc;
     wire [4:0] volume;
     tone_button button (
         .clk(clk),
         .rst(rst),
         .btn_n(btn_n),
         .set(set),
-        .word(set_word)
+        .note(set_note)
     );
     tone_serial #(
         .CLK_HZ(CLK_HZ),
@@ -42,7 +43,7 @@ module tone_icebreaker (
         .rx(rx),
         .tx(tx),
         .set(set),
-        .set_word(set_word),
+        .set_note(set_note),
         .phase_inc(phase_inc),
         .volume(volume)
     );

@@ -35,7 +35,7 @@ module tone_icestick (
         .rx(rx),
         .tx(tx),
         .set(1'b0),
-        .set_word(32'd0),
+        .set_note(8'd0),
         .phase_inc(phase_inc),
         .volume(volume)
     );

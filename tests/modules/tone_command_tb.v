@@ -1,7 +1,7 @@
 `timescale 1ns / 1ps
 // tone_command at 12 MHz, fed bytes as uart_rx gives them and answering into a transmitter that
 // is busy for 7 edges a character: each line below, ended by CR, LF or CR LF, must give its answer
-// and leave phase_inc and the volume as it says; an empty line gives nothing; set takes set_word
+// and leave phase_inc and the volume as it says; an empty line gives nothing; set takes set_note
 // as if it had been typed; a reset brings back INITIAL and VOLUME. Decimal tones are checked
 // against round(f * 2^32 / 12 MHz) in 64-bit arithmetic, notes against equal temperament within
 // 1.
@@ -11,7 +11,7 @@ module tone_command_tb;
     reg rx_strobe = 1'b0;
     reg [7:0] rx_data = 8'd0;
     reg set = 1'b0;
-    reg [31:0] set_word = 32'd0;
+    reg [7:0] set_note = 8'd0;
     reg tx_busy = 1'b0;
     wire send;
     wire [7:0] send_data;
@@ -27,7 +27,7 @@ module tone_command_tb;
         .rx_strobe(rx_strobe),
         .rx_data(rx_data),
         .set(set),
-        .set_word(set_word),
+        .set_note(set_note),
         .tx_busy(tx_busy),
         .send(send),
         .send_data(send_data),
@@ -228,26 +228,26 @@ module tone_command_tb;
         line({"vv1", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
         // "?" is refused
         line({"?", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
-        // set, as the button gives it
+        // set, as the button gives it: C#5, as typed
         heard = 0;
-        set_word = 32'hFEDCBA98;
+        set_note = {4'd5, 4'd2};
         set = 1'b1;
         edge_;
         set = 1'b0;
         settle;
-        if (heard !== {"FEDCBA98", CRLF} || phase_inc !== 32'hFEDCBA98) begin
+        if (heard !== {"0003070F", CRLF} || phase_inc !== 32'h0003070F) begin
             $display("FAIL: set gave \"%0s\", phase_inc %h", heard, phase_inc);
             failures = failures + 1;
         end
         // set in the middle of a line: that line is refused
         heard = 0;
         type_("x12");
-        set_word = 32'h01234567;
+        set_note = {4'd4, 4'd10};
         set = 1'b1;
         edge_;
         set = 1'b0;
         settle;
-        line({"3", 8'h0d}, {"?", CRLF}, 32'h01234567, 5'd0);
+        line({"3", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
         rst = 1'b1;
         edge_;
         rst = 1'b0;

@@ -19,7 +19,7 @@ module tone_serial_tb;
         .rx(rx),
         .tx(tx),
         .set(1'b0),
-        .set_word(32'd0),
+        .set_note(8'd0),
         .phase_inc(phase_inc),
         .volume(unused_volume)
     );
