@@ -1,5 +1,6 @@
 # The boards' Makefiles include this, with BOARD set: `make` builds build/tone_$(BOARD).bin with
-# build.sh, `make prog` loads it into the board with iceprog, `make clean` removes build/.
+# build.sh, `make prog` loads it into the board with iceprog, `make wav` simulates the bitstream
+# under the board's testbench (sim.sh) into build/tone_$(BOARD).wav, `make clean` removes build/.
 # SINE_ROM_GEN is the generator that writes sine_rom.v: the repository's own build, if there is
 # one, else sine_rom_gen on PATH. A newer generator builds the board again.
 SINE_ROM_GEN ?= $(firstword $(wildcard $(abspath ../../build/sine_rom_gen)) sine_rom_gen)
@@ -7,7 +8,7 @@ export SINE_ROM_GEN
 BIN := build/tone_$(BOARD).bin
 SOURCES := $(shell sh ../../examples/files.sh tone_$(BOARD).f)
 
-.PHONY: all prog clean
+.PHONY: all prog wav clean
 all: $(BIN)
 
 $(BIN): $(SOURCES) tone_$(BOARD).pcf ../build.sh ../../bench/flow.sh ../../bench/designs.txt \
@@ -16,6 +17,10 @@ $(BIN): $(SOURCES) tone_$(BOARD).pcf ../build.sh ../../bench/flow.sh ../../bench
 
 prog: $(BIN)
 	iceprog $(BIN)
+
+wav: build/tone_$(BOARD).wav
+build/tone_$(BOARD).wav: $(BIN) ../sim.sh ../../tests/boards/$(BOARD)_tb.v ../../tests/boards/tone_bench.vh
+	sh ../sim.sh $(BOARD) build
 
 clean:
 	rm -rf build

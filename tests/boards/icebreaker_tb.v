@@ -38,7 +38,7 @@ module icebreaker_tb;
             #(1e5);
         end
         btn_n = 1'b0;
-        answer(lines_before, 5e6, {"0003070F", 8'h0d, 8'h0a});
+        answer(lines_before, 5e6, 256'({"0003070F", 8'h0d, 8'h0a}));
         btn_n = 1'b1;
         measure(3e6, 32'h0003070F, 8);
         finish_bench;

@@ -8,9 +8,10 @@
 #   generator  (boards.generator) boards/build.sh in a fresh copy of the tree with no generator on
 #              PATH and none named: it takes the tree's build/sine_rom_gen, and writes sine_rom.v
 #              again when the generator is newer than the file, and only then
-#   bitstream  the .bin read back with iceunpack and icebox_vlog, Verilated under the board's
-#              testbench BOARD_tb.v with Yosys's cell models; it must end in PASS. The filtered
-#              output goes to BOARD.wave, which docs/boards.sh draws.
+#   bitstream  boards/sim.sh: the .bin read back with iceunpack and icebox_vlog, Verilated under
+#              the board's testbench BOARD_tb.v with Yosys's cell models; it must end in PASS. The
+#              filtered output goes to BOARD.wave, which docs/boards.sh draws, and to
+#              tone_BOARD.wav, 48 kHz, which must be as long as the simulation
 # Exits 0 on pass, 1 on failure, 77 (reported as skipped) when a tool is missing.
 set -u
 step=$1
@@ -70,19 +71,19 @@ boards.*.build)
     finish "$name.bin meets its $clock MHz clock at $mhz MHz"
     ;;
 boards.*.bitstream)
-    need iceunpack icebox_vlog verilator yosys
+    need iceunpack icebox_vlog verilator yosys sox
     [ -f $name.bin ] || { echo "FAIL: no $name.bin (boards.$board.build)"; exit 1; }
-    iceunpack $name.bin $name.unpacked.asc &&
-        icebox_vlog -c -p "$root/$pins" -n $name $name.unpacked.asc >$name.bitstream.v || exit 1
-    awk -f "$here/ports.awk" $name.bitstream.v >$name.netlist.v &&
-        verilator --binary -j "${SINE_ROM_JOBS:-1}" -O1 --timing -Wno-fatal -Wno-lint -Wno-style \
-            -DNO_ICE40_DEFAULT_ASSIGNMENTS -I"$here" --top-module "${board}_tb" -Mdir verilated -o tone_tb \
-            $name.netlist.v "$(cells_sim)" "$here/${board}_tb.v" >verilator.log 2>&1 ||
-        { tail -n 30 verilator.log; echo "FAIL: Verilator on the netlist read back"; exit 1; }
-    verilated/tone_tb +wave="$SINE_ROM_WORK/$board.wave" >sim.log 2>&1
-    status=$?
-    cat sim.log
-    [ $status -eq 0 ] && grep -q '^PASS' sim.log
+    sh "$root/boards/sim.sh" "$board" . || exit 1
+    cp "$board.wave" "$SINE_ROM_WORK/$board.wave" || exit 1
+    # The WAV: 48 kHz, the board's channels, and as long as the simulation.
+    rate=$(soxi -r $name.wav) channels=$(soxi -c $name.wav) seconds=$(soxi -D $name.wav)
+    want=1 && [ "$board" = icebreaker ] && want=2
+    length=$(awk '!/^#/ { t = $1 } END { print t / 1000 }' "$board.wave")
+    echo "$name.wav: $rate Hz, $channels channels, $seconds s (the simulation: $length s)"
+    [ "$rate" = 48000 ] && [ "$channels" = $want ] &&
+        awk -v a="$seconds" -v b="$length" 'BEGIN { exit !(a > b - 0.001 && a < b + 0.001) }' ||
+        fail "$name.wav is not 48 kHz, $want channels and the simulation's length"
+    finish "$name.bin plays the commands as the testbench asks, and $name.wav holds it"
     ;;
 *)
     echo "unknown step: $step"

@@ -221,34 +221,34 @@
         begin
             measure(3.4e6, 32'd157482, 6);
             send_line(128'({"1000", 8'h0d}));
-            answer(lines, 2e6, {"0005761A", 8'h0d, 8'h0a});
+            answer(lines, 2e6, 256'({"0005761A", 8'h0d, 8'h0a}));
             measure(3e6, 32'h0005761A, 6);
             send_line(128'({"x1b4e82", 8'h0d}));
-            answer(lines, 2e6, {"001B4E82", 8'h0d, 8'h0a});
+            answer(lines, 2e6, 256'({"001B4E82", 8'h0d, 8'h0a}));
             measure(1e6, 32'h001B4E82, 6);
             send_line(128'({"C#5", 8'h0d, 8'h0a}));
-            answer(lines, 2e6, {"0003070F", 8'h0d, 8'h0a});
+            answer(lines, 2e6, 256'({"0003070F", 8'h0d, 8'h0a}));
             measure(3e6, 32'h0003070F, 6);
             send_line(128'({"0x00369D03", 8'h0a}));
-            answer(lines, 2e6, {"00369D03", 8'h0d, 8'h0a});
+            answer(lines, 2e6, 256'({"00369D03", 8'h0d, 8'h0a}));
             measure(1e6, 32'h00369D03, 6);
             send_line(128'({"v16", 8'h0d, 8'h0a}));
-            answer(lines, 2e6, {"v16", 8'h0d, 8'h0a});
+            answer(lines, 2e6, 256'({"v16", 8'h0d, 8'h0a}));
             measure(1e6, 32'h00369D03, 16);
             send_line(128'({"V3", 8'h0d}));
-            answer(lines, 2e6, {"v3", 8'h0d, 8'h0a});
+            answer(lines, 2e6, 256'({"v3", 8'h0d, 8'h0a}));
             measure(1e6, 32'h00369D03, 3);
             send_line(128'({"v17", 8'h0d}));
-            answer(lines, 2e6, {"?", 8'h0d, 8'h0a});
+            answer(lines, 2e6, 256'({"?", 8'h0d, 8'h0a}));
             measure(4e5, 32'h00369D03, 3);
             send_line(128'({"v0", 8'h0a}));
-            answer(lines, 2e6, {"v0", 8'h0d, 8'h0a});
+            answer(lines, 2e6, 256'({"v0", 8'h0d, 8'h0a}));
             silence(4e5);
             send_line(128'({"v08", 8'h0d}));
-            answer(lines, 2e6, {"v8", 8'h0d, 8'h0a});
+            answer(lines, 2e6, 256'({"v8", 8'h0d, 8'h0a}));
             measure(1e6, 32'h00369D03, 8);
             send_line(128'({"f 440", 8'h0d, 8'h0a}));
-            answer(lines, 2e6, {"?", 8'h0d, 8'h0a});
+            answer(lines, 2e6, 256'({"?", 8'h0d, 8'h0a}));
             measure(4e5, 32'h00369D03, 8);
         end
     endtask

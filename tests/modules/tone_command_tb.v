@@ -58,7 +58,7 @@ module tone_command_tb;
         integer k;
         for (k = 0; k < 400; k = k + 1) edge_;
     endtask
-    // type_(TEXT): the bytes of TEXT (up to 16, NULs skipped), each a strobe 3 edges apart.
+    // type_(128'(TEXT)): the bytes of TEXT (up to 16, NULs skipped), each a strobe 3 edges apart.
     task type_(input [8*16-1:0] text);
         integer c;
         for (c = 15; c >= 0; c = c - 1)
@@ -73,12 +73,12 @@ module tone_command_tb;
     endtask
 
     integer failures = 0;
-    // line(TEXT, ANSWER, PHASE, VOLUME): TEXT typed; ANSWER heard, and phase_inc PHASE and the
+    // line(128'(TEXT), 256'(ANSWER), PHASE, VOLUME): TEXT typed; ANSWER heard, and phase_inc PHASE and the
     // volume VOLUME after it.
     task line(input [8*16-1:0] text, input [8*32-1:0] answer, input [31:0] phase, input [4:0] vol);
         begin
             heard = 0;
-            type_(text);
+            type_(128'(text));
             settle;
             if (heard !== answer || phase_inc !== phase || volume !== vol) begin
                 $display("FAIL: typed \"%0s\": heard \"%0s\", phase_inc %h, v%0d; want \"%0s\", %h, v%0d",
@@ -96,7 +96,7 @@ module tone_command_tb;
             decimal = 0;
             k = 0;
             do begin
-                decimal[8*k+:8] = "0" + v % 10;
+                decimal[8*k+:8] = 8'("0" + v % 10);
                 v = v / 10;
                 k = k + 1;
             end while (v != 0);
@@ -119,16 +119,17 @@ module tone_command_tb;
         integer k;
         begin
             for (k = 0; k < 8; k = k + 1)
-                hex[8*k+:8] = v[4*k+:4] < 10 ? "0" + v[4*k+:4] : "A" + v[4*k+:4] - 10;
+                hex[8*k+:8] = v[4*k+:4] < 4'd10 ? 8'("0" + {4'd0, v[4*k+:4]}) : 8'("A" + {4'd0, v[4*k+:4]} - 8'd10);
         end
     endfunction
 
     // A decimal tone: its answer and phase_inc, round(f * 2^32 / 12 MHz).
-    reg [63:0] want;
+    reg [63:0] want;  // below 2^32
+    wire unused_want = |want[63:32];
     task tone_hz(input [31:0] f);
         begin
             want = ({32'd0, f} * 64'h1_0000_0000 + 64'd6_000_000) / 64'd12_000_000;
-            line(squeeze({decimal({32'd0, f}), 8'h0d}), {hex(want[31:0]), CRLF}, want[31:0], volume);
+            line(128'(squeeze(384'({decimal({32'd0, f}), 8'h0d}))), 256'({hex(want[31:0]), CRLF}), want[31:0], volume);
         end
     endtask
 
@@ -140,11 +141,11 @@ module tone_command_tb;
         begin
             exact = 440.0 * $pow(2.0, s / 12.0) * 4294967296.0 / 12.0e6;
             heard = 0;
-            type_({name, "0" + o[7:0], 8'h0d});
+            type_(128'({name, "0" + o[7:0], 8'h0d}));
             settle;
             got = phase_inc;
             exact = $floor(exact + 0.5);
-            if (got > exact + 1.0 || got < exact - 1.0 || heard !== {hex(got), CRLF}) begin
+            if (got > exact + 1.0 || got < exact - 1.0 || heard !== 256'({hex(got), CRLF})) begin
                 $display("FAIL: note \"%0s%0d\": heard \"%0s\", phase_inc %0d; want %.2f", name, o,
                          heard, got, exact);
                 failures = failures + 1;
@@ -159,27 +160,27 @@ module tone_command_tb;
         if (phase_inc !== 32'h0002672A) failures = failures + 1;
         if (volume !== 5'd6) failures = failures + 1;
         // hex, with its prefix; more than 8 digits, the last 8; no digit, or no prefix: refused
-        line({"x1b4e82", 8'h0d}, {"001B4E82", CRLF}, 32'h001B4E82, 5'd6);
-        line({"0x00369D03", 8'h0a}, {"00369D03", CRLF}, 32'h00369D03, 5'd6);
-        line({"XaBcDeF", CRLF}, {"00ABCDEF", CRLF}, 32'h00ABCDEF, 5'd6);
-        line({"x123456789", 8'h0d}, {"23456789", CRLF}, 32'h23456789, 5'd6);
-        line({"1b4e82", 8'h0d}, {"?", CRLF}, 32'h23456789, 5'd6);
-        line({"x", 8'h0d}, {"?", CRLF}, 32'h23456789, 5'd6);
-        line({"0x", 8'h0d}, {"?", CRLF}, 32'h23456789, 5'd6);
-        line({"00x1", 8'h0d}, {"?", CRLF}, 32'h23456789, 5'd6);
-        line({"x1g", 8'h0d}, {"?", CRLF}, 32'h23456789, 5'd6);
-        line({"f 440", 8'h0d}, {"?", CRLF}, 32'h23456789, 5'd6);
-        line({8'h0d}, 0, 32'h23456789, 5'd6);
-        line({8'h0a}, 0, 32'h23456789, 5'd6);
+        line(128'({"x1b4e82", 8'h0d}), 256'({"001B4E82", CRLF}), 32'h001B4E82, 5'd6);
+        line(128'({"0x00369D03", 8'h0a}), 256'({"00369D03", CRLF}), 32'h00369D03, 5'd6);
+        line(128'({"XaBcDeF", CRLF}), 256'({"00ABCDEF", CRLF}), 32'h00ABCDEF, 5'd6);
+        line(128'({"x123456789", 8'h0d}), 256'({"23456789", CRLF}), 32'h23456789, 5'd6);
+        line(128'({"1b4e82", 8'h0d}), 256'({"?", CRLF}), 32'h23456789, 5'd6);
+        line(128'({"x", 8'h0d}), 256'({"?", CRLF}), 32'h23456789, 5'd6);
+        line(128'({"0x", 8'h0d}), 256'({"?", CRLF}), 32'h23456789, 5'd6);
+        line(128'({"00x1", 8'h0d}), 256'({"?", CRLF}), 32'h23456789, 5'd6);
+        line(128'({"x1g", 8'h0d}), 256'({"?", CRLF}), 32'h23456789, 5'd6);
+        line(128'({"f 440", 8'h0d}), 256'({"?", CRLF}), 32'h23456789, 5'd6);
+        line(128'({8'h0d}), 256'(0), 32'h23456789, 5'd6);
+        line(128'({8'h0a}), 256'(0), 32'h23456789, 5'd6);
         // decimal Hz: 1 to 6 MHz, leading zeros too; 0, above 6 MHz, 11 digits: refused
-        line({"440", CRLF}, {"0002672A", CRLF}, 32'h0002672A, 5'd6);
-        line({"0440", 8'h0d}, {"0002672A", CRLF}, 32'h0002672A, 5'd6);
-        line({"1000", 8'h0a}, {"0005761A", CRLF}, 32'h0005761A, 5'd6);
-        line({"6000000", 8'h0d}, {"80000000", CRLF}, 32'h80000000, 5'd6);
-        line({"6000001", 8'h0d}, {"?", CRLF}, 32'h80000000, 5'd6);
-        line({"0", 8'h0d}, {"?", CRLF}, 32'h80000000, 5'd6);
-        line({"12345678901", 8'h0d}, {"?", CRLF}, 32'h80000000, 5'd6);
-        line({"44O", 8'h0d}, {"?", CRLF}, 32'h80000000, 5'd6);
+        line(128'({"440", CRLF}), 256'({"0002672A", CRLF}), 32'h0002672A, 5'd6);
+        line(128'({"0440", 8'h0d}), 256'({"0002672A", CRLF}), 32'h0002672A, 5'd6);
+        line(128'({"1000", 8'h0a}), 256'({"0005761A", CRLF}), 32'h0005761A, 5'd6);
+        line(128'({"6000000", 8'h0d}), 256'({"80000000", CRLF}), 32'h80000000, 5'd6);
+        line(128'({"6000001", 8'h0d}), 256'({"?", CRLF}), 32'h80000000, 5'd6);
+        line(128'({"0", 8'h0d}), 256'({"?", CRLF}), 32'h80000000, 5'd6);
+        line(128'({"12345678901", 8'h0d}), 256'({"?", CRLF}), 32'h80000000, 5'd6);
+        line(128'({"44O", 8'h0d}), 256'({"?", CRLF}), 32'h80000000, 5'd6);
         for (n = 1; n <= 40; n = n + 1) tone_hz(n);
         for (n = 0; n < 200; n = n + 1) tone_hz(1 + {$random} % 6_000_000);
         tone_hz(5_999_999);
@@ -206,28 +207,28 @@ module tone_command_tb;
             note("B#", o, 12 * o - 45);
             note("E#", o, 12 * o - 52);
         end
-        line({"A4", 8'h0d}, {"0002672A", CRLF}, 32'h0002672A, 5'd6);
-        line({"A9", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd6);
-        line({"H4", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd6);
-        line({"A", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd6);
-        line({"A#b4", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd6);
-        line({"A44", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd6);
-        line({"A4#", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd6);
+        line(128'({"A4", 8'h0d}), 256'({"0002672A", CRLF}), 32'h0002672A, 5'd6);
+        line(128'({"A9", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd6);
+        line(128'({"H4", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd6);
+        line(128'({"A", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd6);
+        line(128'({"A#b4", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd6);
+        line(128'({"A44", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd6);
+        line(128'({"A4#", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd6);
         // volumes: in range with 1 or 2 digits and either case; out of range, empty, a hex
         // letter, a v later in the line, 3 digits: refused, the volume unchanged
-        line({"v16", 8'h0d}, {"v16", CRLF}, 32'h0002672A, 5'd16);
-        line({"V3", CRLF}, {"v3", CRLF}, 32'h0002672A, 5'd3);
-        line({"v09", 8'h0a}, {"v9", CRLF}, 32'h0002672A, 5'd9);
-        line({"v10", 8'h0d}, {"v10", CRLF}, 32'h0002672A, 5'd10);
-        line({"v0", 8'h0d}, {"v0", CRLF}, 32'h0002672A, 5'd0);
-        line({"v17", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
-        line({"v", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
-        line({"va", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
-        line({"1v", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
-        line({"v012", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
-        line({"vv1", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
+        line(128'({"v16", 8'h0d}), 256'({"v16", CRLF}), 32'h0002672A, 5'd16);
+        line(128'({"V3", CRLF}), 256'({"v3", CRLF}), 32'h0002672A, 5'd3);
+        line(128'({"v09", 8'h0a}), 256'({"v9", CRLF}), 32'h0002672A, 5'd9);
+        line(128'({"v10", 8'h0d}), 256'({"v10", CRLF}), 32'h0002672A, 5'd10);
+        line(128'({"v0", 8'h0d}), 256'({"v0", CRLF}), 32'h0002672A, 5'd0);
+        line(128'({"v17", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
+        line(128'({"v", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
+        line(128'({"va", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
+        line(128'({"1v", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
+        line(128'({"v012", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
+        line(128'({"vv1", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
         // "?" is refused
-        line({"?", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
+        line(128'({"?", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
         // set, as the button gives it: C#5, as typed
         heard = 0;
         set_note = {4'd5, 4'd2};
@@ -235,19 +236,19 @@ module tone_command_tb;
         edge_;
         set = 1'b0;
         settle;
-        if (heard !== {"0003070F", CRLF} || phase_inc !== 32'h0003070F) begin
+        if (heard !== 256'({"0003070F", CRLF}) || phase_inc !== 32'h0003070F) begin
             $display("FAIL: set gave \"%0s\", phase_inc %h", heard, phase_inc);
             failures = failures + 1;
         end
         // set in the middle of a line: that line is refused
         heard = 0;
-        type_("x12");
+        type_(128'("x12"));
         set_note = {4'd4, 4'd10};
         set = 1'b1;
         edge_;
         set = 1'b0;
         settle;
-        line({"3", 8'h0d}, {"?", CRLF}, 32'h0002672A, 5'd0);
+        line(128'({"3", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
         rst = 1'b1;
         edge_;
         rst = 1'b0;
