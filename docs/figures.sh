@@ -246,6 +246,16 @@ block() {
             }'
         done
         ;;
+    filter)
+        # The filters on the DAC's pin (bench/data/dac.txt): gain at four frequencies, and the
+        # hiss left at 20 kHz.
+        echo "| Filter | 20 Hz | 1 kHz | 10 kHz | 20 kHz | Left besides the tone |"
+        echo "|--------|-------|-------|--------|--------|-----------------------|"
+        data_lines dac.txt filter | awk '{
+            what = $2 == "rc_1k_10n" ? "1 kΩ, 10 nF" : "Sallen-Key: 4.7 kΩ, 4.7 kΩ, 1.8 nF, 820 pF"
+            printf "| %s | %s dB | %s dB | %s dB | %s dB | %s mV rms |\n", what, $3, $4, $5, $6, $8
+        }'
+        ;;
     volume)
         # Each volume's 440 Hz tone in V rms after the 1 kOhm / 10 nF filter, from the DAC's
         # full-scale level against the rails' swing (bench/data/dac.txt) and 3.3 V rails.

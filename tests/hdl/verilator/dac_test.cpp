@@ -148,6 +148,95 @@ Band band(const std::vector<double> &stream) {
             10 * std::log10(line / full), line_bin * bin_hz};
 }
 
+// An analogue filter on the pin, its voltage held between edges (0 or 3.3 V), computed exactly
+// edge by edge: the state x of x' = A x + B v moves to Phi x + Gamma v, with Phi = e^(A T) and
+// Gamma = A^-1 (Phi - I) B summed as series, T one edge. Two poles: y'' + w/Q y' + w^2 y = w^2 v,
+// state (y, y'); the first-order RC is the same with its pole alone.
+struct Filter {
+    double phi[2][2], gamma[2], x[2] = {0, 0};
+    Filter(double a00, double a01, double a10, double a11, double b0, double b1) {
+        const double t = 1 / f_clk, a[2][2] = {{a00 * t, a01 * t}, {a10 * t, a11 * t}};
+        double term[2][2] = {{1, 0}, {0, 1}}; // (A T)^k / k!
+        double g[2][2] = {{1, 0}, {0, 1}};    // sum of (A T)^k / (k + 1)!
+        phi[0][0] = phi[1][1] = 1;
+        phi[0][1] = phi[1][0] = 0;
+        for (int k = 1; k < 20; k++) {
+            double next[2][2];
+            for (int i = 0; i < 2; i++)
+                for (int j = 0; j < 2; j++)
+                    next[i][j] = (term[i][0] * a[0][j] + term[i][1] * a[1][j]) / k;
+            for (int i = 0; i < 2; i++)
+                for (int j = 0; j < 2; j++) {
+                    term[i][j] = next[i][j];
+                    phi[i][j] += term[i][j];
+                    g[i][j] += term[i][j] / (k + 1);
+                }
+        }
+        for (int i = 0; i < 2; i++)
+            gamma[i] = (g[i][0] * b0 + g[i][1] * b1) * t;
+    }
+    double step(double v) {
+        const double y0 = phi[0][0] * x[0] + phi[0][1] * x[1] + gamma[0] * v;
+        const double y1 = phi[1][0] * x[0] + phi[1][1] * x[1] + gamma[1] * v;
+        x[0] = y0;
+        x[1] = y1;
+        return x[0];
+    }
+};
+// R C to ground.
+Filter rc_filter(double r, double c) {
+    return Filter(-1 / (r * c), 0, 0, -1, 1 / (r * c), 0);
+}
+// A unity-gain Sallen-Key low-pass behind a buffer: R1, R2 in series, C1 from their junction to
+// the output, C2 from the op-amp's input to ground.
+Filter sallen_key(double r1, double r2, double c1, double c2) {
+    const double w2 = 1 / (r1 * r2 * c1 * c2), damping = (r1 + r2) / (r1 * r2 * c1);
+    return Filter(0, 1, -w2, -damping, 0, w2);
+}
+
+// A tone of f Hz at -6 dBFS through the DAC, the pin (3.3 V rails) through the filter: the tone's
+// amplitude at the filter's output against its amplitude on the pin, both fitted over whole
+// periods after 1 ms, and what is left besides the tone and its mean, in mV rms.
+struct Through {
+    double gain_db, ripple_mv;
+};
+template <class Stream> Through through(Stream stream, Filter filter, double f) {
+    std::vector<int> s(points);
+    for (int n = 0; n < points; n++)
+        s[n] = static_cast<int>(std::lround(0.5 * 32767 * std::sin(2 * M_PI * f * n / f_clk)));
+    const std::vector<double> bits = stream(s);
+    std::vector<double> pin(points), out(points);
+    for (int n = 0; n < points; n++) {
+        pin[n] = 1.65 * (1 + bits[n]);
+        out[n] = filter.step(pin[n]);
+    }
+    const int start = static_cast<int>(f_clk / 1000), period = static_cast<int>(f_clk / f);
+    const int end = start + (points - start) / period * period;
+    // The fit: mean, and the sine and cosine at f, each by its own sum over whole periods.
+    auto fit = [&](const std::vector<double> &x, double &mean, double &c, double &si) {
+        mean = c = si = 0;
+        for (int n = start; n < end; n++) {
+            mean += x[n];
+            c += x[n] * std::cos(2 * M_PI * f * n / f_clk);
+            si += x[n] * std::sin(2 * M_PI * f * n / f_clk);
+        }
+        mean /= end - start;
+        c *= 2.0 / (end - start);
+        si *= 2.0 / (end - start);
+    };
+    double pm, pc, ps, om, oc, os;
+    fit(pin, pm, pc, ps);
+    fit(out, om, oc, os);
+    double rest = 0;
+    for (int n = start; n < end; n++) {
+        const double e = out[n] - om - oc * std::cos(2 * M_PI * f * n / f_clk) -
+                         os * std::sin(2 * M_PI * f * n / f_clk);
+        rest += e * e;
+    }
+    return {10 * std::log10((oc * oc + os * os) / (pc * pc + ps * ps)),
+            1000 * std::sqrt(rest / (end - start))};
+}
+
 TEST_F(Dac, MeanFollowsTheSampleOverTheWholeRange) {
     // Constants from one rail to the other, and full-scale steps: the mean of the stream over
     // 2^16 edges is (1 + 3/4 sample / 32768) / 2 within 2^-12, so the loop stays in range.
@@ -216,6 +305,38 @@ TEST_F(Dac, AudioBand) {
     }
     // The loudest tone swings at least 0.2 of the rails.
     EXPECT_GE(full_tone, 20 * std::log10(0.2));
+
+    // The filters on the pin: the documented RC, and two poles near 28 kHz behind a buffer.
+    figures +=
+        "# filters on the pin, 3.3 V rails: the gain (dB) of a -6 dBFS tone at 20 Hz, 1 kHz,\n"
+        "# 10 kHz and 20 kHz against the pin's, and what is left at 20 kHz besides the tone\n"
+        "# (mV rms)\n";
+    struct Named {
+        const char *name;
+        Filter filter;
+    };
+    const Named filters[] = {
+        {"rc_1k_10n", rc_filter(1e3, 10e-9)},
+        {"sallen_key_4k7_4k7_1n8_820p", sallen_key(4.7e3, 4.7e3, 1.8e-9, 820e-12)}};
+    for (const Named &named : filters) {
+        std::string row = std::string("filter ") + named.name;
+        Through t{};
+        for (double f : {20.0, 1000.0, 10000.0, 20000.0}) {
+            t = through([this](const std::vector<int> &s) { return stream(s); }, named.filter, f);
+            std::snprintf(line, sizeof line, " %.2f", two_places(t.gain_db));
+            row += line;
+            if (f < 1000) {
+                EXPECT_NEAR(t.gain_db, 0, 0.01) << named.name << " passes 20 Hz";
+            }
+        }
+        std::snprintf(line, sizeof line, " ripple %.2f\n", t.ripple_mv);
+        figures += row + line;
+        // The two poles keep the band within 1 dB and leave under 1 mV rms.
+        if (&named != filters) {
+            EXPECT_GT(t.gain_db, -1) << named.name << " at 20 kHz";
+            EXPECT_LT(t.ripple_mv, 1) << named.name;
+        }
+    }
     EXPECT_EQ(mismatches, 0);
     std::fputs(figures.c_str(), stdout);
     EXPECT_EQ(check_figures("dac", figures), "");
