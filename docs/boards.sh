@@ -29,7 +29,7 @@ set xlabel "time after configuration (ms)"
 set title "Power-up: 440 Hz, PMOD 1A pins 1 (sine) and 2 (cosine)"
 plot "$work/start.txt" using 1:2 with lines lw 2 lc rgb "#1f77b4" title "sine", \
      "" using 1:3 with lines lw 2 lc rgb "#d62728" title "cosine"
-set title "After the line 1b4e82: 5000.0 Hz"
+set title "After the line x1b4e82: 5000.0 Hz"
 set xlabel "time (ms)"
 plot "$work/command.txt" using 1:2 with lines lw 2 lc rgb "#1f77b4" title "sine", \
      "" using 1:3 with lines lw 2 lc rgb "#d62728" title "cosine"
