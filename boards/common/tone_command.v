@@ -126,8 +126,8 @@ module tone_command #(
     always @(posedge clk) begin
         send <= 1'b0;
         // line and rest are cleared (their flip-flops' own reset) once a tone is taken or a line
-        // ends with no division.
-        if (rst || take || line_end && !hz_ok && !note_ok && kind != HEX) begin
+        // ends with no division. set goes first: its note replaces a tone about to be taken.
+        if (rst || take && !set || line_end && !hz_ok && !note_ok && kind != HEX) begin
             line <= 32'd0;
             rest <= {RW{1'b0}};
         end else if (set || line_end && note_ok) begin
@@ -193,9 +193,12 @@ module tone_command #(
                 next <= next == ONES || next == QUERY ? CR : next + 1'b1;
             end
 
-            // The line's characters.
-            if (rx_strobe && eol && !set) begin
+            // The line's characters; one that comes while set or a division has the line is lost,
+            // and the line refused.
+            if (rx_strobe && eol) begin
                 kind <= NONE;
+            end else if (rx_strobe && (set || dividing)) begin
+                kind <= BAD;
             end else if (typed) begin
                 if (count != 2'd3) count <= count + 1'b1;
                 if (kind == NONE) begin

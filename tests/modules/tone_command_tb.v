@@ -240,6 +240,32 @@ module tone_command_tb;
             $display("FAIL: set gave \"%0s\", phase_inc %h", heard, phase_inc);
             failures = failures + 1;
         end
+        // set at the edge where a typed tone is taken: the button's note wins
+        heard = 0;
+        type_(128'({"x1b4e82"}));
+        rx_data = 8'h0d;
+        rx_strobe = 1'b1;
+        edge_;  // the line's end
+        rx_strobe = 1'b0;
+        set_note = {4'd5, 4'd10};
+        set = 1'b1;
+        edge_;  // the hex line's tone is taken at this edge
+        set = 1'b0;
+        settle;
+        if (heard !== 256'({"0004CE54", CRLF}) || phase_inc !== 32'h0004CE54) begin
+            $display("FAIL: set at a take gave \"%0s\", phase_inc %h", heard, phase_inc);
+            failures = failures + 1;
+        end
+        // set at the edge of a line's first character: that line is refused
+        heard = 0;
+        set_note = {4'd4, 4'd10};
+        rx_data = "4";
+        rx_strobe = 1'b1;
+        set = 1'b1;
+        edge_;
+        {rx_strobe, set} = 2'b00;
+        settle;
+        line(128'({"40", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, volume);
         // set in the middle of a line: that line is refused
         heard = 0;
         type_(128'("x12"));
