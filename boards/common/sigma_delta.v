@@ -11,42 +11,39 @@ module sigma_delta (
     input wire signed [15:0] sample,
     output reg out
 );
-    // The loop in LSBs of sample, the output's levels at +-2^15. With u the sample at 3/4 and d the
-    // dither, each edge quantizes w + d, where w = u - 2 e1 + e2, and the error it keeps is
-    // e = (out ? 2^15 : -2^15) - w; e1 and e2 are the last two errors. 22 bits hold them at any
-    // input (full-scale steps take them to about 2^20). The terms of u are registered a step ahead (up_u:
-    // 2^15 - u; ud: u + d), so that an edge's path is two adds deep: t = e2 - 2 e1, then w + d =
-    // ud + t beside the error it may keep, up_u - t, or 2^16 less.
-    reg signed [21:0] e1, e2;
-    reg signed [21:0] up_u, ud;
+    // The loop in LSBs of sample, the output's levels y = +-2^15: two integrators, each fed back
+    // from the output, a = a + u - y and b = b + a - 2 y (a's value before the edge), and the
+    // quantizer y = +2^15 where b + d >= 0, d the dither. b is kept with its dither in it,
+    // j = b + d, so that the quantizer is j's sign bit: j = j + a - 2 y + (d' - d), with d' - d
+    // taken a step ahead. u - y and (d' - d) - 2 y need no add: y = +-2^15 only sets their top
+    // bits. 22 bits hold a and j at any input.
+    reg signed [21:0] a, j;
+    reg [15:0] u;  // sample at 3/4
+    reg [15:0] step;  // d' - d, from -8191 to 8191
     reg [15:0] lfsr;  // x^16 + x^14 + x^13 + x^11 + 1, never 0
-    // u = sample / 2 + sample / 4, each rounded down. In both terms bits 15 and 14 are the sign, so
+    wire [15:0] lfsr_next = {lfsr[14:0], lfsr[15] ^ lfsr[13] ^ lfsr[12] ^ lfsr[10]};
+    wire [2:0] unused_lfsr = lfsr[15:13];
+    // sample / 2 + sample / 4, each rounded down. In both terms bits 15 and 14 are the sign, so
     // only bits 13 down are added: bit 14 of u is that add's carry and bit 15 the sign. (An add
     // of the sign to itself would put one net on two inputs of a LUT, which nextpnr for the iCE40
     // may fail to route.)
     wire [14:0] u_low = {1'b0, sample[14:1]} + {1'b0, sample[15], sample[14:2]};
-    wire signed [21:0] u = {{7{sample[15]}}, u_low};
     wire unused_sample_low = sample[0];  // below 3/4 of an LSB
-    wire signed [21:0] dither = {9'd0, lfsr[12:0]} - 22'sd4096;
-    wire [2:0] unused_lfsr = lfsr[15:13];
-    wire signed [21:0] t = e2 - (e1 <<< 1);
-    wire signed [21:0] wd = ud + t;
-    wire v = wd >= 22'sd0;
-    wire signed [21:0] e_up = up_u - t;  // beside wd, not after it
-    wire [5:0] down_top = e_up[21:16] - 6'd1;  // -2^15 - w = e_up - 2^16
+    wire up = !j[21];  // y = +2^15
+    // u - y: u + 2^15 (offset binary, 0 to 2^16) less 2^16 where y is up; the same for the step.
+    wire signed [21:0] u_less = {{6{up}}, ~u[15], u[14:0]};
+    wire signed [21:0] step_less = {{5{up}}, ~step[15], step};
     always @(posedge clk) begin
         if (rst) begin
-            {out, e1, e2} <= 45'd0;
-            up_u <= 22'sd32768;
-            ud <= 22'sd0;
+            {out, a, j, u, step} <= 77'd0;
             lfsr <= 16'hACE1;
         end else begin
-            out <= v;
-            e1 <= v ? e_up : {down_top, e_up[15:0]};
-            e2 <= e1;
-            up_u <= 22'sd32768 - u;
-            ud <= u + dither;
-            lfsr <= {lfsr[14:0], lfsr[15] ^ lfsr[13] ^ lfsr[12] ^ lfsr[10]};
+            out <= up;
+            a <= a + u_less;
+            j <= j + a + step_less;
+            u <= {sample[15], u_low};
+            lfsr <= lfsr_next;
+            step <= {3'b000, lfsr_next[12:0]} - {3'b000, lfsr[12:0]};
         end
     end
 endmodule

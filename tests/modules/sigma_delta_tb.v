@@ -1,12 +1,13 @@
 `timescale 1ns / 1ps
 // sigma_delta: after a reset, sample 0 is a steady half (in every 16 edges from the first, 8 ones,
-// give or take 2); over 2^16 edges of a constant sample the stream holds exactly u + 32768 ones,
-// where u is the sample at 3/4 as the loop takes it, (sample >>> 1) + (sample >>> 2); and for a
-// full-scale sine swept through the audio band the stream's running sum stays within 2 output
-// steps of the input's (sum of out * 65536 against the sum of u + 32768), and the running sum of
-// that running error within 8 steps: a second-order loop's running error is the difference of its
-// last two quantizer errors, and its sum the last error itself, which keeps its noise out of the
-// band (a first-order loop's would grow without bound).
+// give or take 2); over 2^16 edges of a constant sample the stream holds u + 32768 ones, give or
+// take 2, where u is the sample at 3/4 as the loop takes it, (sample >>> 1) + (sample >>> 2); and
+// for a full-scale sine swept through the audio band the stream's running sum stays within 2
+// output steps of the input's (sum of out * 65536 against the sum of u + 32768, the input three
+// edges earlier, as the loop passes it), and the running sum of that running error within 8
+// steps: a second-order loop's running error is the difference of its last two quantizer errors,
+// and its sum the last error itself, which keeps its noise out of the band (a first-order loop's
+// would grow without bound).
 module sigma_delta_tb;
     reg clk = 1'b0;
     reg rst = 1'b1;
@@ -22,7 +23,7 @@ module sigma_delta_tb;
     integer failures = 0, n, c, ones, worst = 0, wave;
     integer error;  // sum of the levels less 65536 times the sum of the stream
     integer error2, worst2 = 0;  // the running sum of error
-    integer next_level;  // the level the loop uses at the next edge
+    integer next_level, held, passed;  // levels taken 0, 1 and 2 edges before the next
     integer window;  // ones in the last 16 edges
     reg signed [15:0] constants[0:7];
     task edge_;
@@ -41,6 +42,8 @@ module sigma_delta_tb;
             error = 0;
             error2 = 0;
             next_level = 32768;
+            held = 32768;
+            passed = 32768;
         end
     endtask
     // The level the loop takes: 3/4 of sample, as two arithmetic shifts.
@@ -51,11 +54,13 @@ module sigma_delta_tb;
             taken = (wide >>> 1) + (wide >>> 2);
         end
     endfunction
-    // step: one edge; the level the loop uses at it (the sample taken at the edge before: 0 after
-    // a reset) and the bit it gives go into error.
+    // step: one edge; the level the loop passes at it (the sample taken three edges before, one to
+    // take it and one for each integrator: 0 after a reset) and the bit it gives go into error.
     task step;
         begin
-            error = error + next_level;
+            error = error + passed;
+            passed = held;
+            held = next_level;
             next_level = taken(sample) + 32768;
             edge_;
             error = error - (out ? 65536 : 0);
@@ -96,11 +101,13 @@ module sigma_delta_tb;
                 if (out) ones = ones + 1;
             end
             $display("sample %0d: %0d ones in 65536 edges", constants[c], ones);
-            if (ones != taken(constants[c]) + 32768) failures = failures + 1;
+            if (ones < taken(constants[c]) + 32766 || ones > taken(constants[c]) + 32770)
+                failures = failures + 1;
         end
 
         // A sine swept through the audio band, full scale, a new sample at every edge.
         reset_with(16'sd0);
+        {worst, worst2} = 64'd0;
         for (n = 0; n < 200000; n = n + 1) begin
             wave = $rtoi(32767.0 * $sin(6.2831853 * (20.0 + 0.1 * n) * n / 12.0e6));
             if (wave < -32767 || wave > 32767) failures = failures + 1;

@@ -22,22 +22,26 @@ namespace {
 const double f_clk = 12e6;
 const int points = 1 << 22; // 0.35 s: bins of 2.9 Hz
 
-// The loop of sigma_delta.v, bit for bit: sample at 3/4, errors fed back as -2 e1 + e2, and 13
-// bits of the LFSR at the quantizer's input; each edge uses the sample and dither taken at the
-// edge before (0 and 0 at the first after a reset).
+// The loop of sigma_delta.v, bit for bit: sample at 3/4, two integrators fed back from the
+// output, a += u - y and b += a - 2 y, and the quantizer on b plus 13 bits of the LFSR, kept as
+// j = b + d; each edge uses the sample and the dither's step taken at the edge before (0 and 0 at
+// the first after a reset).
 struct SecondOrder {
-    int64_t e1 = 0, e2 = 0, u = 0, dither = 0;
+    int64_t a = 0, j = 0, u = 0, dither_step = 0;
     unsigned lfsr = 0xACE1;
     bool step(int sample) {
-        const int64_t w = u - 2 * e1 + e2;
-        const bool v = w + dither >= 0;
-        e2 = e1;
-        e1 = (v ? 32768 : -32768) - w;
+        const bool up = j >= 0;
+        const int64_t y = up ? 32768 : -32768;
+        const int64_t a_next = a + u - y;
+        j += a + dither_step - 2 * y;
+        a = a_next;
         u = (sample >> 1) + (sample >> 2);
-        dither = static_cast<int64_t>(lfsr & 0x1FFF) - 4096;
-        lfsr = ((lfsr << 1) | (((lfsr >> 15) ^ (lfsr >> 13) ^ (lfsr >> 12) ^ (lfsr >> 10)) & 1)) &
-               0xFFFF;
-        return v;
+        const unsigned next =
+            ((lfsr << 1) | (((lfsr >> 15) ^ (lfsr >> 13) ^ (lfsr >> 12) ^ (lfsr >> 10)) & 1)) &
+            0xFFFF;
+        dither_step = static_cast<int64_t>(next & 0x1FFF) - static_cast<int64_t>(lfsr & 0x1FFF);
+        lfsr = next;
+        return up;
     }
 };
 
