@@ -7,6 +7,9 @@
 //                38 edges plus the octave (the table's bits, then zeros)
 //   x1b4e82 0x1B4E82  phase_inc in hex, 1 to 8 digits (of more, the last 8 count)
 //   v0 ... v16   the volume, in sixteenths of the loudest
+//   ?            the tone: phase_inc in 8 hex digits, the frequency in Hz, round(phase_inc *
+//                CLK_HZ / 2^32), and the volume, as "0002672A 440 Hz v6", by a multiplication
+//                of 32 edges and a conversion to decimal of as many edges as CLK_HZ has bits
 // A tone's answer is the phase_inc taken, 8 hex digits, a volume's "v" and the volume; each is
 // followed by CR, LF. Any other line is refused with "?", CR, LF, and nothing changes. An empty
 // line (the LF of a CR LF) is ignored. An edge with set high takes the note set_note as if it had
@@ -56,7 +59,8 @@ module tone_command #(
     endfunction
 
     // The line so far: what kind it is, from its first character (or "0x").
-    localparam [2:0] NONE = 3'd0, HEX = 3'd1, DEC = 3'd2, NOTE = 3'd3, VOL = 3'd4, BAD = 3'd5;
+    localparam [2:0] NONE = 3'd0, HEX = 3'd1, DEC = 3'd2, NOTE = 3'd3, VOL = 3'd4, BAD = 3'd5,
+        ASK = 3'd6;
     reg [2:0] kind;
     reg [31:0] line;  // hex: its digits; volume: its last two digits; a division: its word
     reg [1:0] count;  // digits so far, up to 3
@@ -71,13 +75,26 @@ module tone_command #(
     reg [RW-1:0] rest;
     reg [5:0] steps;  // left
     reg dividing, in_hz;
+    // The report's work, on rest: the frequency, phase_inc * CLK_HZ / 2^32, a bit of phase_inc at
+    // each step, lowest first (rest + bit * CLK_HZ, halved); then its bits shifted out of the top
+    // of rest into answer, in decimal (double dabble: each digit above 4 gains 3, then all shift
+    // up with the next bit).
+    localparam FW_BITS = $clog2(CLK_HZ);
+    localparam [5:0] FW = FW_BITS[5:0];  // the frequency's bits
+    reg multiplying, converting;
 
     // The answer's characters, in the order sent: 8 digits (0 to 7), CR, LF; then none. A volume's
     // answer starts at V, a refusal at QUERY.
-    localparam [3:0] FIRST_DIGIT = 4'd0, CR = 4'd8, LF = 4'd9, IDLE = 4'd10, V = 4'd11,
-        TENS = 4'd12, ONES = 4'd13, QUERY = 4'd14;
-    reg [3:0] next;
-    reg [31:0] answer;  // the hex digits still to send, first in the top nibble
+    // The report's, from the 8 digits: a space, the frequency's decimal digits (no leading zeros),
+    // " Hz ", then the volume's answer.
+    localparam [4:0] FIRST_DIGIT = 5'd0, LAST_DIGIT = 5'd7, CR = 5'd8, LF = 5'd9, IDLE = 5'd10,
+        V = 5'd11, TENS = 5'd12, ONES = 5'd13, QUERY = 5'd14, SPACE = 5'd15, DECIMAL = 5'd16,
+        SPACE_HZ = 5'd17, H = 5'd18, Z = 5'd19, SPACE_V = 5'd20;
+    reg [4:0] next;
+    reg [31:0] answer;  // the digits still to send, first in the top nibble
+    reg report;  // the answer to "?": its hex digits are phase_inc's, answer holds its decimal ones
+    reg [2:0] decimals;  // decimal digits left, less one
+    reg shown;  // a decimal digit sent, so that zeros after it are sent
 
     wire [7:0] lower = rx_data | 8'h20;
     wire digit = rx_data >= "0" && rx_data <= "9";
@@ -85,7 +102,7 @@ module tone_command #(
     wire eol = rx_data == 8'h0d || rx_data == 8'h0a;
     // The digit's value; 0 for a line's first character that is not a digit.
     wire [3:0] nibble = digit ? rx_data[3:0] : kind == NONE ? 4'd0 : rx_data[3:0] + 4'd9;
-    wire [3:0] top = answer[31:28];
+    wire [3:0] top = report && next[4:3] == 2'd0 ? phase_inc[4*(7-next[2:0])+:4] : answer[31:28];
     wire [7:0] hex = top < 4'd10 ? {4'h3, top} : 8'h37 + {4'h0, top};
     wire [6:0] asked = {line[7:4], 3'd0} + {2'd0, line[7:4], 1'd0} + {3'd0, line[3:0]};
     wire volume_ok = count != 2'd0 && count != 2'd3 && asked <= 7'd16;
@@ -112,27 +129,42 @@ module tone_command #(
     wire [4:0] bit_index = steps[4:0] - 1'b1;  // steps 32 down to 1: ROUNDING's 31 down to 0
     wire [RW-1:0] doubled = {rest[RW-2:0], in_hz ? ROUNDING[bit_index] : line[31]};
     wire [RW:0] less = {1'b0, doubled} - {1'b0, DIVISOR};
-    wire fits = !less[RW];
+    wire fits = !less[RW] && !converting;
+    // One step of the multiplication, and of the conversion.
+    wire [4:0] bit_of_inc = 5'd0 - steps[4:0];  // steps 32 down to 1: bits 0 up to 31
+    wire [RW-1:0] product = rest + (phase_inc[bit_of_inc] ? DIVISOR : {RW{1'b0}}) +
+        {{RW - 1{1'b0}}, steps == 6'd1};
+    wire unused_product = product[0];
+    reg [31:0] adjusted;
+    integer d;
+    always @(*)
+        for (d = 0; d < 8; d = d + 1)
+            adjusted[4*d+:4] = answer[4*d+:4] + (answer[4*d+:4] > 4'd4 ? 4'd3 : 4'd0);
+    wire unused_adjusted = adjusted[31];
 
     // What a line's end or set starts.
     wire line_end = rx_strobe && eol && kind != NONE && !set;
     wire take = dividing && steps == 6'd0;  // line holds the tone: take it, answer it
+    wire reported = converting && steps == 6'd0;
     wire hz_ok = kind == DEC && !over && nonzero;
     wire note_ok = kind == NOTE && has_octave;
     wire [3:0] start_note = set ? set_note[3:0] : note;
     wire [3:0] start_octave = set ? set_note[7:4] : octave;
-    wire typed = rx_strobe && !eol && !dividing && !set;
+    wire busy = dividing || multiplying || converting;
+    wire typed = rx_strobe && !eol && !busy && !set;
 
     always @(posedge clk) begin
         send <= 1'b0;
         // line and rest are cleared (their flip-flops' own reset) once a tone is taken or a line
         // ends with no division. set goes first: its note replaces a tone about to be taken.
-        if (rst || take && !set || line_end && !hz_ok && !note_ok && kind != HEX) begin
+        if (rst || take && !set || reported || line_end && !hz_ok && !note_ok && kind != HEX) begin
             line <= 32'd0;
             rest <= {RW{1'b0}};
         end else if (set || line_end && note_ok) begin
             line <= {octave8(start_note), 2'b00};
-        end else if (dividing) begin
+        end else if (multiplying && steps != 6'd0) begin
+            rest <= {1'b0, product[RW-1:1]};
+        end else if (dividing || converting) begin
             rest <= fits ? less[RW-1:0] : doubled;
             line <= {line[30:0], fits};
         end else if (typed) begin
@@ -143,7 +175,7 @@ module tone_command #(
             phase_inc <= INITIAL;
             volume <= VOLUME;
             kind <= NONE;
-            dividing <= 1'b0;
+            {dividing, multiplying, converting} <= 3'b000;
             next <= IDLE;
         end else begin
             if (set || line_end && note_ok) begin
@@ -170,16 +202,36 @@ module tone_command #(
                     volume <= asked[4:0];
                     next <= V;
                 end
+                if (kind == ASK) begin
+                    multiplying <= 1'b1;
+                    next <= IDLE;
+                end
+            end else if (multiplying || converting) begin
+                steps <= steps - 1'b1;
+                if (converting) answer <= {adjusted[30:0], rest[FW-1]};
+                if (steps == 6'd0) begin
+                    {multiplying, converting} <= {1'b0, multiplying};
+                    steps <= FW;
+                    answer <= 32'd0;
+                    if (converting) begin
+                        answer <= answer;
+                        report <= 1'b1;
+                        next <= FIRST_DIGIT;
+                    end
+                end
             end else if (dividing && steps != 6'd0) begin
                 steps <= steps - 1'b1;
             end else if (dividing) begin
                 dividing <= 1'b0;
                 phase_inc <= line;
                 answer <= line;
+                report <= 1'b0;
                 next <= FIRST_DIGIT;
             end else if (next != IDLE && !tx_busy && !send) begin
-                // A volume below 10 has no tens: that place is skipped.
-                send <= next != TENS || volume >= 5'd10;
+                // A volume below 10 has no tens, and a frequency no leading zeros: those places
+                // are skipped.
+                send <= (next != TENS || volume >= 5'd10) &&
+                    (next != DECIMAL || shown || top != 4'd0 || decimals == 3'd0);
                 case (next)
                     CR: send_data <= 8'h0d;
                     LF: send_data <= 8'h0a;
@@ -187,17 +239,28 @@ module tone_command #(
                     TENS: send_data <= "1";
                     ONES: send_data <= {4'h3, ones};
                     QUERY: send_data <= "?";
-                    default: send_data <= hex;
+                    SPACE, SPACE_HZ, SPACE_V: send_data <= " ";
+                    H: send_data <= "H";
+                    Z: send_data <= "z";
+                    default: send_data <= hex;  // hex digits, and the decimal ones
                 endcase
-                answer <= {answer[27:0], 4'd0};
+                if (!report || next == DECIMAL) answer <= {answer[27:0], 4'd0};
                 next <= next == ONES || next == QUERY ? CR : next + 1'b1;
+                if (next == LAST_DIGIT) next <= report ? SPACE : CR;
+                if (next == SPACE) {decimals, shown} <= {3'd7, 1'b0};
+                if (next == DECIMAL) begin
+                    shown <= shown || top != 4'd0;
+                    decimals <= decimals - 1'b1;
+                    if (decimals != 3'd0) next <= DECIMAL;
+                end
+                if (next == SPACE_V) next <= V;
             end
 
             // The line's characters; one that comes while set or a division has the line is lost,
             // and the line refused.
             if (rx_strobe && eol) begin
                 kind <= NONE;
-            end else if (rx_strobe && (set || dividing)) begin
+            end else if (rx_strobe && (set || busy)) begin
                 kind <= BAD;
             end else if (typed) begin
                 if (count != 2'd3) count <= count + 1'b1;
@@ -212,6 +275,7 @@ module tone_command #(
                         kind <= lower == "x" ? HEX : VOL;
                         count <= 2'd0;
                     end else if (lower >= "a" && lower <= "g") kind <= NOTE;
+                    else if (rx_data == "?") kind <= ASK;
                     else kind <= BAD;
                 end else begin
                     case (kind)

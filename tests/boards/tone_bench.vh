@@ -214,9 +214,9 @@
     endtask
 
     // The command lines both boards take: a tone of each kind (Hz, hex with and without its 0,
-    // a note), volumes up, down, out of range and off, and a refused line, each answer
-    // checked on tx and each tone measured, after 440 Hz at v6 from power-up. It leaves 10 kHz at
-    // v8.
+    // a note), volumes up, down, out of range and off, the report, and a refused line, each
+    // answer checked on tx and each tone measured, after 440 Hz at v6 from power-up. It leaves
+    // 10 kHz at v8.
     task commands;
         begin
             measure(3.4e6, 32'd157482, 6);
@@ -247,6 +247,8 @@
             send_line(128'({"v08", 8'h0d}));
             answer(lines, 2e6, 256'({"v8", 8'h0d, 8'h0a}));
             measure(1e6, 32'h00369D03, 8);
+            send_line(128'({"?", 8'h0d}));
+            answer(lines, 3e6, 256'({"00369D03 10000 Hz v8", 8'h0d, 8'h0a}));
             send_line(128'({"f 440", 8'h0d, 8'h0a}));
             answer(lines, 2e6, 256'({"?", 8'h0d, 8'h0a}));
             measure(4e5, 32'h00369D03, 8);

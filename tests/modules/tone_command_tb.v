@@ -4,7 +4,7 @@
 // and leave phase_inc and the volume as it says; an empty line gives nothing; set takes set_note
 // as if it had been typed; a reset brings back INITIAL and VOLUME. Decimal tones are checked
 // against round(f * 2^32 / 12 MHz) in 64-bit arithmetic, notes against equal temperament within
-// 1.
+// 1, and the report's frequency against round(phase_inc * 12 MHz / 2^32).
 module tone_command_tb;
     reg clk = 1'b0;
     reg rst = 1'b1;
@@ -153,6 +153,16 @@ module tone_command_tb;
         end
     endtask
 
+    // "?" after the tone PHASE: its hex, round(PHASE * 12 MHz / 2^32) Hz, and the volume.
+    task report(input [31:0] phase);
+        begin
+            line(128'({"x", hex(phase), 8'h0d}), 256'({hex(phase), CRLF}), phase, volume);
+            want = ({32'd0, phase} * 64'd12_000_000 + 64'h8000_0000) >> 32;
+            line(128'({"?", 8'h0d}), squeeze(384'({hex(phase), " ", decimal(want), " Hz v",
+                 volume >= 5'd10 ? "1" : 8'd0, 8'("0" + {3'd0, volume} % 8'd10), CRLF})), phase, volume);
+        end
+    endtask
+
     integer n, o;
     initial begin
         edge_;
@@ -227,8 +237,19 @@ module tone_command_tb;
         line(128'({"1v", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
         line(128'({"v012", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
         line(128'({"vv1", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
-        // "?" is refused
-        line(128'({"?", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
+        // the report, at volumes of 1 and 2 digits, at the ends of phase_inc's range and at
+        // random; "?" with more on the line: refused
+        line(128'({"?", 8'h0d}), 256'({"0002672A 440 Hz v0", CRLF}), 32'h0002672A, 5'd0);
+        line(128'({"v12", 8'h0d}), 256'({"v12", CRLF}), 32'h0002672A, 5'd12);
+        report(32'h00000000);
+        report(32'h00000166);
+        report(32'hFFFFFFFF);
+        report(32'h80000000);
+        line(128'({"v7", 8'h0d}), 256'({"v7", CRLF}), 32'h80000000, 5'd7);
+        for (n = 0; n < 100; n = n + 1) report($random);
+        line(128'({"?x", 8'h0d}), 256'({"?", CRLF}), phase_inc, 5'd7);
+        line(128'({"??", 8'h0d}), 256'({"?", CRLF}), phase_inc, 5'd7);
+        line(128'({"v0", 8'h0d}), 256'({"v0", CRLF}), phase_inc, 5'd0);
         // set, as the button gives it: C#5, as typed
         heard = 0;
         set_note = {4'd5, 4'd2};
