@@ -89,6 +89,10 @@ module tone_command_tb;
     endtask
 
     localparam [15:0] CRLF = {8'h0d, 8'h0a};
+    // refused(TEXT): TEXT typed; "?" heard, and phase_inc and the volume as they were.
+    task refused(input [8*16-1:0] text);
+        line(text, 256'({"?", CRLF}), phase_inc, volume);
+    endtask
     // The decimal digits of V, and its 8 hex digits, as text.
     function [8*16-1:0] decimal(input [63:0] v);
         integer k;
@@ -174,12 +178,12 @@ module tone_command_tb;
         line(128'({"0x00369D03", 8'h0a}), 256'({"00369D03", CRLF}), 32'h00369D03, 5'd6);
         line(128'({"XaBcDeF", CRLF}), 256'({"00ABCDEF", CRLF}), 32'h00ABCDEF, 5'd6);
         line(128'({"x123456789", 8'h0d}), 256'({"23456789", CRLF}), 32'h23456789, 5'd6);
-        line(128'({"1b4e82", 8'h0d}), 256'({"?", CRLF}), 32'h23456789, 5'd6);
-        line(128'({"x", 8'h0d}), 256'({"?", CRLF}), 32'h23456789, 5'd6);
-        line(128'({"0x", 8'h0d}), 256'({"?", CRLF}), 32'h23456789, 5'd6);
-        line(128'({"00x1", 8'h0d}), 256'({"?", CRLF}), 32'h23456789, 5'd6);
-        line(128'({"x1g", 8'h0d}), 256'({"?", CRLF}), 32'h23456789, 5'd6);
-        line(128'({"f 440", 8'h0d}), 256'({"?", CRLF}), 32'h23456789, 5'd6);
+        refused(128'({"1b4e82", 8'h0d}));
+        refused(128'({"x", 8'h0d}));
+        refused(128'({"0x", 8'h0d}));
+        refused(128'({"00x1", 8'h0d}));
+        refused(128'({"x1g", 8'h0d}));
+        refused(128'({"f 440", 8'h0d}));
         line(128'({8'h0d}), 256'(0), 32'h23456789, 5'd6);
         line(128'({8'h0a}), 256'(0), 32'h23456789, 5'd6);
         // decimal Hz: 1 to 6 MHz, leading zeros too; 0, above 6 MHz, 11 digits: refused
@@ -187,10 +191,10 @@ module tone_command_tb;
         line(128'({"0440", 8'h0d}), 256'({"0002672A", CRLF}), 32'h0002672A, 5'd6);
         line(128'({"1000", 8'h0a}), 256'({"0005761A", CRLF}), 32'h0005761A, 5'd6);
         line(128'({"6000000", 8'h0d}), 256'({"80000000", CRLF}), 32'h80000000, 5'd6);
-        line(128'({"6000001", 8'h0d}), 256'({"?", CRLF}), 32'h80000000, 5'd6);
-        line(128'({"0", 8'h0d}), 256'({"?", CRLF}), 32'h80000000, 5'd6);
-        line(128'({"12345678901", 8'h0d}), 256'({"?", CRLF}), 32'h80000000, 5'd6);
-        line(128'({"44O", 8'h0d}), 256'({"?", CRLF}), 32'h80000000, 5'd6);
+        refused(128'({"6000001", 8'h0d}));
+        refused(128'({"0", 8'h0d}));
+        refused(128'({"12345678901", 8'h0d}));
+        refused(128'({"44O", 8'h0d}));
         for (n = 1; n <= 40; n = n + 1) tone_hz(n);
         for (n = 0; n < 200; n = n + 1) tone_hz(1 + {$random} % 6_000_000);
         tone_hz(5_999_999);
@@ -218,12 +222,12 @@ module tone_command_tb;
             note("E#", o, 12 * o - 52);
         end
         line(128'({"A4", 8'h0d}), 256'({"0002672A", CRLF}), 32'h0002672A, 5'd6);
-        line(128'({"A9", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd6);
-        line(128'({"H4", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd6);
-        line(128'({"A", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd6);
-        line(128'({"A#b4", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd6);
-        line(128'({"A44", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd6);
-        line(128'({"A4#", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd6);
+        refused(128'({"A9", 8'h0d}));
+        refused(128'({"H4", 8'h0d}));
+        refused(128'({"A", 8'h0d}));
+        refused(128'({"A#b4", 8'h0d}));
+        refused(128'({"A44", 8'h0d}));
+        refused(128'({"A4#", 8'h0d}));
         // volumes: in range with 1 or 2 digits and either case; out of range, empty, a hex
         // letter, a v later in the line, 3 digits: refused, the volume unchanged
         line(128'({"v16", 8'h0d}), 256'({"v16", CRLF}), 32'h0002672A, 5'd16);
@@ -231,12 +235,12 @@ module tone_command_tb;
         line(128'({"v09", 8'h0a}), 256'({"v9", CRLF}), 32'h0002672A, 5'd9);
         line(128'({"v10", 8'h0d}), 256'({"v10", CRLF}), 32'h0002672A, 5'd10);
         line(128'({"v0", 8'h0d}), 256'({"v0", CRLF}), 32'h0002672A, 5'd0);
-        line(128'({"v17", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
-        line(128'({"v", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
-        line(128'({"va", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
-        line(128'({"1v", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
-        line(128'({"v012", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
-        line(128'({"vv1", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
+        refused(128'({"v17", 8'h0d}));
+        refused(128'({"v", 8'h0d}));
+        refused(128'({"va", 8'h0d}));
+        refused(128'({"1v", 8'h0d}));
+        refused(128'({"v012", 8'h0d}));
+        refused(128'({"vv1", 8'h0d}));
         // the report, at volumes of 1 and 2 digits, at the ends of phase_inc's range and at
         // random; "?" with more on the line: refused
         line(128'({"?", 8'h0d}), 256'({"0002672A 440 Hz v0", CRLF}), 32'h0002672A, 5'd0);
@@ -247,8 +251,8 @@ module tone_command_tb;
         report(32'h80000000);
         line(128'({"v7", 8'h0d}), 256'({"v7", CRLF}), 32'h80000000, 5'd7);
         for (n = 0; n < 100; n = n + 1) report($random);
-        line(128'({"?x", 8'h0d}), 256'({"?", CRLF}), phase_inc, 5'd7);
-        line(128'({"??", 8'h0d}), 256'({"?", CRLF}), phase_inc, 5'd7);
+        refused(128'({"?x", 8'h0d}));
+        refused(128'({"??", 8'h0d}));
         line(128'({"v0", 8'h0d}), 256'({"v0", CRLF}), phase_inc, 5'd0);
         // set, as the button gives it: C#5, as typed
         heard = 0;
@@ -286,7 +290,7 @@ module tone_command_tb;
         edge_;
         {rx_strobe, set} = 2'b00;
         settle;
-        line(128'({"40", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, volume);
+        refused(128'({"40", 8'h0d}));
         // set in the middle of a line: that line is refused
         heard = 0;
         type_(128'("x12"));
@@ -295,7 +299,7 @@ module tone_command_tb;
         edge_;
         set = 1'b0;
         settle;
-        line(128'({"3", 8'h0d}), 256'({"?", CRLF}), 32'h0002672A, 5'd0);
+        refused(128'({"3", 8'h0d}));
         rst = 1'b1;
         edge_;
         rst = 1'b0;
