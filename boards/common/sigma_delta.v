@@ -1,10 +1,11 @@
-// A second-order sigma-delta DAC: a one-bit stream on out whose mean is (1 + 3/4 sample / 32768) / 2,
-// with its quantization noise shaped by (1 - z^-1)^2, pushed up towards f_clk, where an RC
-// low-pass takes it off. The loop takes sample at 3/4, the headroom it needs to stay stable over
-// the whole 16-bit range: the loudest tone swings 3/4 of the rails. The quantizer's input carries
-// 13 bits of an LFSR's noise, shaped as its error is, which breaks up the idle tones a constant
-// sample would give. sample 0 (as while a design's valid is low) is a steady half, mid-scale,
-// with no click. sample is taken one edge before the loop uses it.
+// A second-order sigma-delta DAC: a one-bit stream on out whose mean is
+// (1 + 3/4 sample / 32768) / 2, with its quantization noise shaped by (1 - z^-1)^2, pushed up
+// towards f_clk, where an RC low-pass takes it off. The loop takes sample at 3/4, the headroom it
+// needs to stay stable over the whole 16-bit range: the loudest tone swings 3/4 of the rails. The
+// quantizer's input carries 13 bits of an LFSR's noise, shaped as its error is, which breaks up
+// the idle tones a constant sample would give. sample 0 (as while a design's valid is low) is a
+// steady half, mid-scale, with no click. sample is taken at an edge and reaches out three edges
+// later.
 module sigma_delta (
     input wire clk,
     input wire rst,

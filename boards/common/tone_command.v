@@ -92,7 +92,7 @@ module tone_command #(
         SPACE_HZ = 5'd17, H = 5'd18, Z = 5'd19, SPACE_V = 5'd20;
     reg [4:0] next;
     reg [31:0] answer;  // the digits still to send, first in the top nibble
-    reg report;  // the answer to "?": its hex digits are phase_inc's, answer holds its decimal ones
+    reg report;  // the answer to "?": hex digits from phase_inc, decimal ones from answer
     reg [2:0] decimals;  // decimal digits left, less one
     reg shown;  // a decimal digit sent, so that zeros after it are sent
 
@@ -107,7 +107,8 @@ module tone_command #(
     wire [6:0] asked = {line[7:4], 3'd0} + {2'd0, line[7:4], 1'd0} + {3'd0, line[3:0]};
     wire volume_ok = count != 2'd0 && count != 2'd3 && asked <= 7'd16;
     wire [3:0] ones = volume >= 5'd10 ? volume[3:0] - 4'd10 : volume[3:0];
-    // A decimal line's number with the digit typed: 10 rest + digit, as (4 rest + rest) * 2 + digit.
+    // A decimal line's number with the digit typed: 10 rest + digit, as (4 rest + rest) * 2 +
+    // digit.
     wire [RW+2:0] five = {2'b00, rest} + {rest, 2'b00};
     wire [RW+2:0] tenfold = {five[RW+1:0], 1'b0} + {{RW - 1{1'b0}}, rx_data[3:0]};
     wire unused_five = five[RW+2];

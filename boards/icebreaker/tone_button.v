@@ -1,7 +1,7 @@
 // The iCEBreaker's button: each press steps through four notes, from A4 (440 Hz) to C#5 (554.37),
 // E5 (659.26), A5 (880) and back to A4, with set high for one edge and note the new one, as
-// tone_command.v takes it: {octave, note}, note 10 for A, 2 for C#, 5 for E. The button is read every 2^15 edges (2.7 ms at 12 MHz), longer than
-// it bounces, so that a press counts once.
+// tone_command.v takes it: {octave, note}, note 10 for A, 2 for C#, 5 for E. The button is read
+// every 2^15 edges (2.7 ms at 12 MHz), longer than it bounces, so that a press counts once.
 module tone_button (
     input wire clk,
     input wire rst,

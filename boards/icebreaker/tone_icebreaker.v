@@ -1,8 +1,8 @@
 // A tone on the iCEBreaker (iCE40 UP5K-SG48): the quadrature NCO example at the board's 12 MHz
 // clock, sine and cosine each at the volume set (tone_volume.v) into a second-order sigma-delta
 // DAC, on PMOD 1A pins 1 and 2. Its frequency and volume are set over the USB serial port (115200
-// baud, 8N1) by the lines of tone_command.v (hex digits of phase_inc, or v0 to v16), through
-// tone_serial.v, or the frequency stepped by the button (tone_button.v): f_out = phase_inc *
+// baud, 8N1) by the lines of tone_command.v (Hz, a note, x and phase_inc in hex, v0 to v16, ?),
+// through tone_serial.v, or the note stepped by the button (tone_button.v): f_out = phase_inc *
 // 12 MHz / 2^32, 440 Hz (phase_inc 157482) at v6 from power-up. The green LED is the NCO's valid;
 // the red LED stays off.
 module tone_icebreaker (

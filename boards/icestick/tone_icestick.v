@@ -1,10 +1,10 @@
 // A tone on the iCEstick (iCE40 HX1K-TQ144): the DDS example at the board's 12 MHz clock, at the
 // volume set (tone_volume.v), into a second-order sigma-delta DAC on PMOD J2 pin 1. Its frequency
-// and volume are set over the USB serial port (115200 baud, 8N1) by the lines of tone_command.v (hex
-// digits of phase_inc, or v0 to v16), through tone_serial.v. f_out = phase_inc * 12 MHz / 2^32; it
-// plays 440 Hz (phase_inc 157482) at v6 from power-up. The green LED is the DDS's valid; the red
-// LEDs stay off. (Scalar LED ports: a netlist read back from the bitstream names each pin on its
-// own.)
+// and volume are set over the USB serial port (115200 baud, 8N1) by the lines of tone_command.v
+// (Hz, a note, x and phase_inc in hex, v0 to v16, ?), through tone_serial.v.
+// f_out = phase_inc * 12 MHz / 2^32; it plays 440 Hz (phase_inc 157482) at v6 from power-up. The
+// green LED is the DDS's valid; the red LEDs stay off. (Scalar LED ports: a netlist read back from
+// the bitstream names each pin on its own.)
 module tone_icestick (
     input wire clk,
     input wire rx,
