@@ -31,6 +31,7 @@
 #                           recorded_version FILE TOOL  the one FILE was measured with
 #   same_tools FILE         whether every tool FILE records runs here at the recorded version; says
 #                           which differ
+#   cells_sim               the path of the Yosys on PATH's simulation models of the iCE40 cells
 root=${root:?set root to the directory that holds bench/ before sourcing bench/flow.sh}
 manifest=$root/bench/designs.txt
 venv=${SINE_ROM_VENV:-$root/build/venv}
@@ -291,4 +292,8 @@ same_tools() {
     done
     [ $same = 0 ] && echo "$recorded as recorded: checking the exact figures"
     return $same
+}
+
+cells_sim() {
+    echo "$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v"
 }

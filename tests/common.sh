@@ -9,7 +9,6 @@
 #   fail TEXT      counts a failed check, also from a subshell;  finish WHAT  ends in one PASS or
 #                  FAIL line and status
 #   check_run RUN MHZ STAT  a failed check unless a run's figures are those of bench/data/fmax.txt
-#   cells_sim      the path of Yosys's simulation models of the iCE40 cells
 # tests_dir is this file's directory, found upward from the script's own.
 tests_dir=$(cd "$(dirname "$0")" && while [ ! -f common.sh ] && [ "$PWD" != / ]; do cd ..; done &&
     [ -f common.sh ] && pwd)
@@ -104,8 +103,4 @@ sys.exit(1 if bad else 0)' "$netlist" || fail "$1: a DSP block with a constant c
         [ "$2 MHz, cells $3 $4" = "$want" ] ||
             fail "$1: ${data#"$repo_dir"/} has $want: the design changed since bench/fmax.sh measured it"
     fi
-}
-
-cells_sim() {
-    echo "$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v"
 }

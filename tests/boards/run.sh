@@ -75,9 +75,9 @@ boards.*.bitstream)
     [ -f $name.bin ] || { echo "FAIL: no $name.bin (boards.$board.build)"; exit 1; }
     sh "$root/boards/sim.sh" "$board" . || exit 1
     cp "$board.wave" "$SINE_ROM_WORK/$board.wave" || exit 1
-    # The WAV: 48 kHz, the board's channels, and as long as the simulation.
+    # The WAV: 48 kHz, a channel for each of the board's pins, and as long as the simulation.
     rate=$(soxi -r $name.wav) channels=$(soxi -c $name.wav) seconds=$(soxi -D $name.wav)
-    want=1 && [ "$board" = icebreaker ] && want=2
+    want=$(awk '$1 == "#" && $2 == "pins" { print $3; exit }' "$board.wave")
     length=$(awk '!/^#/ { t = $1 } END { print t / 1000 }' "$board.wave")
     echo "$name.wav: $rate Hz, $channels channels, $seconds s (the simulation: $length s)"
     [ "$rate" = 48000 ] && [ "$channels" = $want ] &&

@@ -4,7 +4,8 @@
 // and dac_cos (0 on a board with one DAC).
 // The filter: a third-order CIC, R = 128, to 93.75 kHz; the frequency and amplitude measured from
 // the zero crossings. +wave=FILE writes the filtered output: time in ms, then each pin's level,
-// -1..1 between the rails, and a line "# measure PHASE_INC" where each measurement starts.
+// -1..1 between the rails (the second -1 on a board with one DAC), a first line "# pins PINS" and
+// a line "# measure PHASE_INC" where each measurement starts.
     localparam real HALF_NS = 0.5e9 / CLK_HZ;
     localparam real BIT_NS = 1.0e9 / 115200.0;
     localparam integer R = 128;
@@ -29,7 +30,10 @@
     initial begin
         for (p = 0; p < 2; p = p + 1)
             for (k = 0; k < 3; k = k + 1) {integ[p][k], comb[p][k]} = 128'd0;
-        if ($value$plusargs("wave=%s", wave_file)) wave = $fopen(wave_file, "w");
+        if ($value$plusargs("wave=%s", wave_file)) begin
+            wave = $fopen(wave_file, "w");
+            $fwrite(wave, "# pins %0d\n", PINS);
+        end
     end
     // The pins change just after the rising edge; they are sampled at the falling one.
     initial forever begin
