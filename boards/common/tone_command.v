@@ -12,9 +12,13 @@
 //                of 32 edges and a conversion to decimal of as many edges as CLK_HZ has bits
 // A tone's answer is the phase_inc taken, 8 hex digits, a volume's "v" and the volume; each is
 // followed by CR, LF. Any other line is refused with "?", CR, LF, and nothing changes. An empty
-// line (the LF of a CR LF) is ignored. An edge with set high takes the note set_note as if it had
-// been typed ({octave, note}, note 0 for Cb up to 13 for B#: A4 is {4'd4, 4'd10}), and a line it
-// cuts into is refused. After a reset phase_inc is INITIAL and the volume VOLUME.
+// line (the LF of a CR LF) is ignored. A line begun while an answer is still being worked out or
+// sent is ignored up to its end, with no answer, so that answers never cut into each other.
+// An edge with set high presses the button: the note set_note is taken as if it had been typed
+// ({octave, note}, note 0 for Cb up to 13 for B#: A4 is {4'd4, 4'd10}) once the answer going out,
+// if any, is out (set_note must hold until then), and the line being typed then, if any, is
+// ignored up to its end: the note's answer is the only one. A line that ends at that edge is
+// taken first. After a reset phase_inc is INITIAL and the volume VOLUME.
 module tone_command #(
     parameter CLK_HZ = 12_000_000,
     parameter [31:0] INITIAL = 32'd157482,  // A4 at 12 MHz
@@ -60,7 +64,7 @@ module tone_command #(
 
     // The line so far: what kind it is, from its first character (or "0x").
     localparam [2:0] NONE = 3'd0, HEX = 3'd1, DEC = 3'd2, NOTE = 3'd3, VOL = 3'd4, BAD = 3'd5,
-        ASK = 3'd6;
+        ASK = 3'd6, IGNORED = 3'd7;
     reg [2:0] kind;
     reg [31:0] line;  // hex: its digits; volume: its last two digits; a division: its word
     reg [1:0] count;  // digits so far, up to 3
@@ -100,8 +104,8 @@ module tone_command #(
     wire digit = rx_data >= "0" && rx_data <= "9";
     wire letter = lower >= "a" && lower <= "f";
     wire eol = rx_data == 8'h0d || rx_data == 8'h0a;
-    // The digit's value; 0 for a line's first character that is not a digit.
-    wire [3:0] nibble = digit ? rx_data[3:0] : kind == NONE ? 4'd0 : rx_data[3:0] + 4'd9;
+    // The hex digit's value; 0 for a character that is none (the x of 0x).
+    wire [3:0] nibble = digit ? rx_data[3:0] : letter ? rx_data[3:0] + 4'd9 : 4'd0;
     wire [3:0] top = report && next[4:3] == 2'd0 ? phase_inc[4*(7-next[2:0])+:4] : answer[31:28];
     wire [7:0] hex = top < 4'd10 ? {4'h3, top} : 8'h37 + {4'h0, top};
     wire [6:0] asked = {line[7:4], 3'd0} + {2'd0, line[7:4], 1'd0} + {3'd0, line[3:0]};
@@ -143,26 +147,31 @@ module tone_command #(
             adjusted[4*d+:4] = answer[4*d+:4] + (answer[4*d+:4] > 4'd4 ? 4'd3 : 4'd0);
     wire unused_adjusted = adjusted[31];
 
-    // What a line's end or set starts.
-    wire line_end = rx_strobe && eol && kind != NONE && !set;
+    // What a line's end or a press starts. A press waits in pressed while an answer is worked out
+    // or going out, and for a line that ends at its edge.
+    reg pressed;
+    wire line_end = rx_strobe && eol && kind != NONE && kind != IGNORED;
     wire take = dividing && steps == 6'd0;  // line holds the tone: take it, answer it
     wire reported = converting && steps == 6'd0;
     wire hz_ok = kind == DEC && !over && nonzero;
     wire note_ok = kind == NOTE && has_octave;
-    wire [3:0] start_note = set ? set_note[3:0] : note;
-    wire [3:0] start_octave = set ? set_note[7:4] : octave;
     wire busy = dividing || multiplying || converting;
-    wire typed = rx_strobe && !eol && !busy && !set;
+    wire idle = !busy && next == IDLE;
+    wire press = (set || pressed) && idle && !line_end;
+    wire [3:0] start_note = press ? set_note[3:0] : note;
+    wire [3:0] start_octave = press ? set_note[7:4] : octave;
+    wire typed = rx_strobe && !eol && idle && !press && kind != IGNORED;
 
     always @(posedge clk) begin
         send <= 1'b0;
         // line and rest are cleared (their flip-flops' own reset) once a tone is taken or a line
-        // ends with no division. set goes first: its note replaces a tone about to be taken.
-        if (rst || take && !set || reported || line_end && !hz_ok && !note_ok && kind != HEX) begin
+        // ends with no division; a press clears what a line being typed left in them.
+        if (rst || take || reported || line_end && !hz_ok && !note_ok && kind != HEX) begin
             line <= 32'd0;
             rest <= {RW{1'b0}};
-        end else if (set || line_end && note_ok) begin
+        end else if (press || line_end && note_ok) begin
             line <= {octave8(start_note), 2'b00};
+            rest <= {RW{1'b0}};
         end else if (multiplying && steps != 6'd0) begin
             rest <= {1'b0, product[RW-1:1]};
         end else if (dividing || converting) begin
@@ -178,13 +187,14 @@ module tone_command #(
             kind <= NONE;
             {dividing, multiplying, converting} <= 3'b000;
             next <= IDLE;
+            pressed <= 1'b0;
         end else begin
-            if (set || line_end && note_ok) begin
+            pressed <= (pressed || set) && !press;
+            if (press || line_end && note_ok) begin
                 steps <= 6'd38 + {2'd0, start_octave};
                 in_hz <= 1'b0;
                 dividing <= 1'b1;
                 next <= IDLE;
-                if (set && kind != NONE) kind <= BAD;  // the line it cuts into
             end else if (line_end) begin
                 // A line's end: its answer, or its division.
                 next <= QUERY;
@@ -257,12 +267,12 @@ module tone_command #(
                 if (next == SPACE_V) next <= V;
             end
 
-            // The line's characters; one that comes while set or a division has the line is lost,
-            // and the line refused.
+            // The line's characters. One that comes with a press, or begins a line while an answer
+            // is worked out or going out, makes its line ignored; a press ignores the line typed.
             if (rx_strobe && eol) begin
                 kind <= NONE;
-            end else if (rx_strobe && (set || busy)) begin
-                kind <= BAD;
+            end else if (rx_strobe && !typed || press && kind != NONE) begin
+                kind <= IGNORED;
             end else if (typed) begin
                 if (count != 2'd3) count <= count + 1'b1;
                 if (kind == NONE) begin

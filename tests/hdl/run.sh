@@ -308,6 +308,7 @@ hdl.verilator.build)
     mac_model
     cmake -S "$here/verilator" -B verilated -G "$SINE_ROM_CMAKE_GENERATOR" -DCMAKE_BUILD_TYPE=Release \
         -DROM_FILE="$rom" -DSOURCE_DIR="$root/src" -DDAC_FILE="$root/boards/common/sigma_delta.v" \
+        -DCOMMAND_FILES="$(list_files "$root/boards/common/tone_serial.f" | tr '\n' ';')" \
         -DHDL_FILES="$here/verilator/cells.vlt;$dir/SB_MAC16.v;$(list_files "$root/examples/dds/dds.f" \
             "$root/examples/nco/nco.f" "$root/examples/nco/nco_dsp.f" | tr '\n' ';')" \
         >verilated.log 2>&1 &&
@@ -330,6 +331,10 @@ hdl.verilator.nco)
 hdl.verilator.dac)
     need verilator
     verilated dac_test dac.txt verilator fftw3
+    ;;
+hdl.verilator.command)
+    need verilator
+    verilated command_test -
     ;;
 hdl.verilator.sweep)
     need verilator

@@ -2,7 +2,8 @@
 // tone_command at 12 MHz, fed bytes as uart_rx gives them and answering into a transmitter that
 // is busy for 7 edges a character: each line below, ended by CR, LF or CR LF, must give its answer
 // and leave phase_inc and the volume as it says; an empty line gives nothing; set takes set_note
-// as if it had been typed; a reset brings back INITIAL and VOLUME. Decimal tones are checked
+// as if it had been typed, after a line ending at its edge, and ignoring a line it cuts into; a
+// reset brings back INITIAL and VOLUME. Decimal tones are checked
 // against round(f * 2^32 / 12 MHz) in 64-bit arithmetic, notes against equal temperament within
 // 1, and the report's frequency against round(phase_inc * 12 MHz / 2^32).
 module tone_command_tb;
@@ -265,7 +266,7 @@ module tone_command_tb;
             $display("FAIL: set gave \"%0s\", phase_inc %h", heard, phase_inc);
             failures = failures + 1;
         end
-        // set at the edge where a typed tone is taken: the button's note wins
+        // set while a typed tone is worked out: that tone is taken and answered, then the note
         heard = 0;
         type_(128'({"x1b4e82"}));
         rx_data = 8'h0d;
@@ -277,11 +278,11 @@ module tone_command_tb;
         edge_;  // the hex line's tone is taken at this edge
         set = 1'b0;
         settle;
-        if (heard !== 256'({"0004CE54", CRLF}) || phase_inc !== 32'h0004CE54) begin
+        if (heard !== 256'({"001B4E82", CRLF, "0004CE54", CRLF}) || phase_inc !== 32'h0004CE54) begin
             $display("FAIL: set at a take gave \"%0s\", phase_inc %h", heard, phase_inc);
             failures = failures + 1;
         end
-        // set at the edge of a line's first character: that line is refused
+        // set at the edge of a line's first character: that line is ignored, the note answered
         heard = 0;
         set_note = {4'd4, 4'd10};
         rx_data = "4";
@@ -289,17 +290,25 @@ module tone_command_tb;
         set = 1'b1;
         edge_;
         {rx_strobe, set} = 2'b00;
+        type_(128'({"0", 8'h0d}));
         settle;
-        refused(128'({"40", 8'h0d}));
-        // set in the middle of a line: that line is refused
+        if (heard !== 256'({"0002672A", CRLF}) || phase_inc !== 32'h0002672A) begin
+            $display("FAIL: set at a line's first character gave \"%0s\", phase_inc %h", heard, phase_inc);
+            failures = failures + 1;
+        end
+        // set in the middle of a decimal line: that line is ignored, the note answered
         heard = 0;
-        type_(128'("x12"));
-        set_note = {4'd4, 4'd10};
+        type_(128'("44"));
+        set_note = {4'd5, 4'd2};
         set = 1'b1;
         edge_;
         set = 1'b0;
+        type_(128'({"0", 8'h0d}));
         settle;
-        refused(128'({"3", 8'h0d}));
+        if (heard !== 256'({"0003070F", CRLF}) || phase_inc !== 32'h0003070F) begin
+            $display("FAIL: set inside a line gave \"%0s\", phase_inc %h", heard, phase_inc);
+            failures = failures + 1;
+        end
         rst = 1'b1;
         edge_;
         rst = 1'b0;
