@@ -95,8 +95,8 @@ module tone_command #(
         V = 5'd11, TENS = 5'd12, ONES = 5'd13, QUERY = 5'd14, SPACE = 5'd15, DECIMAL = 5'd16,
         SPACE_HZ = 5'd17, H = 5'd18, Z = 5'd19, SPACE_V = 5'd20;
     reg [4:0] next;
-    reg [31:0] answer;  // the digits still to send, first in the top nibble
-    reg report;  // the answer to "?": hex digits from phase_inc, decimal ones from answer
+    reg [31:0] answer;  // the report's decimal digits still to send, first in the top nibble
+    reg report;  // the answer to "?": after the hex digits, the frequency and the volume
     reg [2:0] decimals;  // decimal digits left, less one
     reg shown;  // a decimal digit sent, so that zeros after it are sent
 
@@ -106,7 +106,8 @@ module tone_command #(
     wire eol = rx_data == 8'h0d || rx_data == 8'h0a;
     // The hex digit's value; 0 for a character that is none (the x of 0x).
     wire [3:0] nibble = digit ? rx_data[3:0] : letter ? rx_data[3:0] + 4'd9 : 4'd0;
-    wire [3:0] top = report && next[4:3] == 2'd0 ? phase_inc[4*(7-next[2:0])+:4] : answer[31:28];
+    // The hex digits are phase_inc's, which a tone's answer follows from the edge it is taken.
+    wire [3:0] top = next[4:3] == 2'd0 ? phase_inc[4*(7-next[2:0])+:4] : answer[31:28];
     wire [7:0] hex = top < 4'd10 ? {4'h3, top} : 8'h37 + {4'h0, top};
     wire [6:0] asked = {line[7:4], 3'd0} + {2'd0, line[7:4], 1'd0} + {3'd0, line[3:0]};
     wire volume_ok = count != 2'd0 && count != 2'd3 && asked <= 7'd16;
@@ -235,7 +236,6 @@ module tone_command #(
             end else if (dividing) begin
                 dividing <= 1'b0;
                 phase_inc <= line;
-                answer <= line;
                 report <= 1'b0;
                 next <= FIRST_DIGIT;
             end else if (next != IDLE && !tx_busy && !send) begin
@@ -255,7 +255,7 @@ module tone_command #(
                     Z: send_data <= "z";
                     default: send_data <= hex;  // hex digits, and the decimal ones
                 endcase
-                if (!report || next == DECIMAL) answer <= {answer[27:0], 4'd0};
+                if (next == DECIMAL) answer <= {answer[27:0], 4'd0};
                 next <= next == ONES || next == QUERY ? CR : next + 1'b1;
                 if (next == LAST_DIGIT) next <= report ? SPACE : CR;
                 if (next == SPACE) {decimals, shown} <= {3'd7, 1'b0};

@@ -258,6 +258,11 @@ package.fusesoc)
         case $target in
         sim) grep '^PASS' "$out.log" || { tail -n 30 "$out.log"; fail "$core's testbench ($tree)"; } ;;
         lint) grep -q 'verilator' "$out.log" || fail "no verilator in the $core lint ($tree)" ;;
+        default)
+            rom=$(find "$out" -name sine_rom.v | head -n 1)
+            [ -n "$rom" ] && cmp "$ref" "$rom" && echo "$core alone ($tree): $rom" ||
+                fail "fusesoc run $core ($tree) wrote no sine_rom.v, or another one"
+            ;;
         *)
             bits=$(find "$out" -name '*.bin' -size +1k | head -n 1)
             [ -n "$bits" ] && echo "$core $target ($tree): $(wc -c <"$bits") bytes" || fail "no bitstream of $core $target ($tree)"
@@ -285,7 +290,19 @@ package.fusesoc)
             PATH=$work/prefix/bin:$PATH run installed "$core" "$target"
         done
     done
-    finish "the FuseSoC cores of dds and nco, every target, from the clone and installed"
+    # The generator's core alone writes the ROM; its generator describes itself.
+    PATH=$work/prefix/bin:$PATH run installed sine_rom default
+    "$fusesoc" --config "$config" gen show sine_rom_files >"$work/gen.log" 2>&1 &&
+        grep -q 'Parameters: rom' "$work/gen.log" || { cat "$work/gen.log"; fail "fusesoc gen show sine_rom_files"; }
+    # A testbench that fails makes fusesoc fail: the DDS's, held to a tone it does not play.
+    cp -r "$installed" "$work/broken"
+    sed -i 's|n / 64\.0|n / 63.0|' "$work/broken/dds/dds_tb.v"
+    grep -q 'n / 63.0' "$work/broken/dds/dds_tb.v" || fail "no tone to change in dds_tb.v"
+    PATH=$work/prefix/bin:$PATH "$fusesoc" --config "$work/broken.conf" --cores-root "$work/broken" run \
+        --build-root "$work/broken.out" --target sim sine-rom-gen:dsp:dds >"$work/broken.log" 2>&1 &&
+        { tail -n 20 "$work/broken.log"; fail "fusesoc run --target sim passed on a failing testbench"; }
+    grep -q '^FAIL' "$work/broken.log" || { tail -n 20 "$work/broken.log"; fail "the failing testbench printed no FAIL"; }
+    finish "the FuseSoC cores, every target, from the clone and installed; a failing testbench fails"
     ;;
 package.subproject)
     need cmake
