@@ -56,7 +56,35 @@ case ${1:-} in
     ;;
 esac
 
-# The PyPI packages first: into build/venv, with no root, and their WebAssembly compiled once.
+# The Debian packages first, as root on Debian.
+missing=$(entries | while read -r kind name package; do
+    [ "$kind" = pypi ] || present "$kind" "$name" || echo "$package"
+done | sort -u | tr '\n' ' ')
+missing=${missing% }
+status=0
+if [ -z "$missing" ]; then
+    :
+elif [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+    log=${SINE_ROM_APT_LOG:-build/apt-get.log}
+    mkdir -p "$(dirname "$log")"
+    echo "Installing the Debian packages the tests need: $missing"
+    echo "(apt-get's output goes to $log)"
+    install() {
+        DEBIAN_FRONTEND=noninteractive apt-get install -y $missing >>"$log" 2>&1
+    }
+    : >"$log"
+    if install || { apt-get update >>"$log" 2>&1 && install; }; then
+        echo "Installed: $missing"
+    else
+        echo "apt-get could not install them (see $log)"
+        status=1
+    fi
+else
+    echo "Missing Debian packages: $missing"
+    echo "The tests that need them will be skipped; install them, or run make deps as root"
+fi
+# Then the PyPI packages: into build/venv, with no root (python3 -m venv needs Debian's
+# python3-venv, installed above as root), and their WebAssembly compiled once.
 pypi=$(entries | while read -r kind name package; do
     [ "$kind" = pypi ] && ! present pypi "$name" "$package" && echo "$package"
 done | sort -u | tr '\n' ' ')
@@ -73,32 +101,9 @@ if [ -n "$pypi" ]; then
             YOWASP_CACHE_DIR=$build/yowasp-cache "$venv/bin/$name" --version >>"$log" 2>&1
         done
     else
-        echo "pip could not install them (see $log); the tests that need them will be skipped"
+        echo "pip could not install them (see $log)"
+        status=1
     fi
 fi
 
-missing=$(entries | while read -r kind name package; do
-    [ "$kind" = pypi ] || present "$kind" "$name" || echo "$package"
-done | sort -u | tr '\n' ' ')
-missing=${missing% }
-[ -z "$missing" ] && exit 0
-
-if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
-    log=${SINE_ROM_APT_LOG:-build/apt-get.log}
-    mkdir -p "$(dirname "$log")"
-    echo "Installing the Debian packages the tests need: $missing"
-    echo "(apt-get's output goes to $log)"
-    install() {
-        DEBIAN_FRONTEND=noninteractive apt-get install -y $missing >>"$log" 2>&1
-    }
-    : >"$log"
-    if install || { apt-get update >>"$log" 2>&1 && install; }; then
-        echo "Installed: $missing"
-        exit 0
-    fi
-    echo "apt-get could not install them (see $log); the tests that need them will be skipped"
-else
-    echo "Missing Debian packages: $missing"
-    echo "The tests that need them will be skipped; install them, or run make deps as root"
-fi
-exit 0
+exit $status

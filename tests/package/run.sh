@@ -175,7 +175,8 @@ package.git)
     finish "the README's .gitattributes line"
     ;;
 package.source)
-    need cpack tar make
+    # yosys and nextpnr-ice40 for the installed bench/fmax.sh, run at its end
+    need cpack tar make yosys nextpnr-ice40
     cpack -G TGZ -B "$work" --config "$build/CPackSourceConfig.cmake" >"$work/cpack.log" 2>&1 ||
         { cat "$work/cpack.log"; fail "cpack"; finish "source tarball"; }
     tarball=$(ls "$work"/*.tar.gz)
