@@ -47,7 +47,9 @@ struct Model {
         auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
         auto is_hex = [&](char c) { return is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'f'); };
         // phase_inc in hex: x or 0x, then at least one digit; the last 8 count.
-        size_t h = lower(s[0]) == 'x' ? 1 : s.size() > 1 && s[0] == '0' && lower(s[1]) == 'x' ? 2 : 0;
+        size_t h = lower(s[0]) == 'x'                                  ? 1
+                   : s.size() > 1 && s[0] == '0' && lower(s[1]) == 'x' ? 2
+                                                                       : 0;
         if (h) {
             if (s.size() == h)
                 return refused;
@@ -76,7 +78,8 @@ struct Model {
         }
         // The volume: v and 1 or 2 digits, 0 to 16.
         if (lower(s[0]) == 'v') {
-            if (s.size() < 2 || s.size() > 3 || !is_digit(s[1]) || (s.size() == 3 && !is_digit(s[2])))
+            if (s.size() < 2 || s.size() > 3 || !is_digit(s[1]) ||
+                (s.size() == 3 && !is_digit(s[2])))
                 return refused;
             const unsigned v = static_cast<unsigned>(std::stoi(s.substr(1)));
             if (v > 16)
@@ -130,7 +133,9 @@ std::string random_line(std::mt19937 &rng) {
     switch (pick(9)) {
     case 0: // Hz, up to just above the range, with leading zeros at times
         s = std::string(static_cast<size_t>(pick(4) == 0 ? pick(4) : 0), '0') +
-            std::to_string(pick(3) ? pick(7000000) : pick(3) ? pick(100) : pick(20000000));
+            std::to_string(pick(3)   ? pick(7000000)
+                           : pick(3) ? pick(100)
+                                     : pick(20000000));
         break;
     case 1: // a long decimal
         s = digits(1 + pick(14), "0123456789");
@@ -161,9 +166,14 @@ std::string random_line(std::mt19937 &rng) {
         if (any == '\r' || any == '\n')
             break;
         switch (pick(3)) {
-        case 0: s[at] = any; break;
-        case 1: s.insert(at, 1, any); break;
-        default: s.erase(at, 1);
+        case 0:
+            s[at] = any;
+            break;
+        case 1:
+            s.insert(at, 1, any);
+            break;
+        default:
+            s.erase(at, 1);
         }
         break;
     }
@@ -239,12 +249,12 @@ class CommandLine : public ::testing::Test {
         if ((heard != want || phase != want_phase || volume != want_volume) && ++failures <= 10) {
             const char *press[] = {"none", "before", "inside", "at the end", "after"};
             ADD_FAILURE() << "line " << n << " \"" << printable(c.text) << "\" ended by \""
-                          << printable(c.end) << "\", press " << press[c.press] << " (at "
-                          << c.at << (c.strobe_too ? " with its strobe" : "") << ", note "
-                          << c.octave << ":" << c.note << "): heard \"" << printable(heard)
-                          << "\", phase_inc " << std::hex << phase << ", v" << std::dec << volume
-                          << "; the model: \"" << printable(want) << "\", " << std::hex
-                          << want_phase << ", v" << std::dec << want_volume;
+                          << printable(c.end) << "\", press " << press[c.press] << " (at " << c.at
+                          << (c.strobe_too ? " with its strobe" : "") << ", note " << c.octave
+                          << ":" << c.note << "): heard \"" << printable(heard) << "\", phase_inc "
+                          << std::hex << phase << ", v" << std::dec << volume << "; the model: \""
+                          << printable(want) << "\", " << std::hex << want_phase << ", v"
+                          << std::dec << want_volume;
         }
     }
 };
@@ -337,9 +347,10 @@ TEST_F(Command, EveryLineAsTheModelSays) {
     EXPECT_EQ(dut.phase_inc, model.phase_inc);
     EXPECT_EQ(dut.volume, model.volume);
     // The documented examples first, then random lines.
-    const char *examples[] = {"440", "1000", "C#5", "x1b4e82", "0x1B4E82", "0x5", "0x0", "X5",
-                              "100", "5000", "10000", "A4", "Bb3", "Cb0", "B#8", "v10", "v0",
-                              "v17", "v", "?", "1b4e82", "f 440", "6000000", "6000001", "0"};
+    const char *examples[] = {"440",   "1000",    "C#5",     "x1b4e82", "0x1B4E82", "0x5", "0x0",
+                              "X5",    "100",     "5000",    "10000",   "A4",       "Bb3", "Cb0",
+                              "B#8",   "v10",     "v0",      "v17",     "v",        "?",   "1b4e82",
+                              "f 440", "6000000", "6000001", "0"};
     int n = 0;
     for (const char *text : examples) {
         Case c{text, "\r\n", Case::NONE, 0, false, 0, 0};
@@ -364,9 +375,9 @@ class Serial : public CommandLine {
   protected:
     Vtone_serial dut{&context};
     std::mt19937 rng{31};
-    uint64_t now = 0;          // edges since the start
-    bool tx_line = true;       // what the host drives on rx
-    uint64_t frame_start = 0;  // the host's receiver: the start bit's edge, 0 when idle
+    uint64_t now = 0;         // edges since the start
+    bool tx_line = true;      // what the host drives on rx
+    uint64_t frame_start = 0; // the host's receiver: the start bit's edge, 0 when idle
     std::string heard;
     bool last_tx = true;
     unsigned frame_bits = 0, frame_value = 0;
@@ -397,7 +408,8 @@ class Serial : public CommandLine {
         }
         last_tx = tx;
         if (frame_start) {
-            const double middle = static_cast<double>(frame_start) + (frame_bits + 0.5) * edges_per_bit;
+            const double middle =
+                static_cast<double>(frame_start) + (frame_bits + 0.5) * edges_per_bit;
             if (static_cast<double>(now) >= middle) {
                 if (frame_bits >= 1 && frame_bits <= 8)
                     frame_value |= static_cast<unsigned>(tx) << (frame_bits - 1);
