@@ -249,6 +249,16 @@ hdl.fmax.* | hdl.current.*)
         "$(tool_command "$packer")" $pack >"$run.pack.log" 2>&1 && [ -s "$bits" ] &&
             echo "$bits: $(wc -c <"$bits") bytes" || { cat "$run.pack.log"; fail "$packer on $run"; }
     fi
+    # An ECP5 bitstream read back: every block RAM's initial words must be the table's, in as many
+    # blocks as the synthesis took.
+    if [ "$family" = ecp5 ]; then
+        need "${tool_prefix}ecpunpack" python3
+        "$(tool_command "${tool_prefix}ecpunpack")" "$bits" "$run.readback.config" >"$run.unpack.log" 2>&1 ||
+            { cat "$run.unpack.log"; fail "ecpunpack on $run"; }
+        # shellcheck disable=SC2046 # the four counts
+        set -- $(resources "$run.stat")
+        python3 "$here/ecp5_bram.py" "$run.readback.config" "$rom" "$3" || fail "the block RAM read back from $bits"
+    fi
     finish "$run, $label"
     ;;
 hdl.routed.*)

@@ -2,7 +2,8 @@
 // port A reads 1024 words of 18 bits, with no output register, and nothing writes. nextpnr
 // disconnects an input it ties to a constant: the part's routing reads an unconnected input as 1,
 // and the input's MUX parameter passes it, inverts it (INV) or replaces it (0, 1). A configuration
-// outside that stops the simulation with FAIL.
+// outside that stops the simulation with FAIL, as do a reset mode other than SYNC or ASYNC, GSR
+// enabled, and RSTA ever asserted: the model has no reset, and the ROM's netlists hold it off.
 module DP16KD (
     input DIA0, DIA1, DIA2, DIA3, DIA4, DIA5, DIA6, DIA7, DIA8, DIA9, DIA10, DIA11, DIA12, DIA13, DIA14, DIA15, DIA16, DIA17,
     input ADA0, ADA1, ADA2, ADA3, ADA4, ADA5, ADA6, ADA7, ADA8, ADA9, ADA10, ADA11, ADA12, ADA13,
@@ -16,6 +17,8 @@ module DP16KD (
     parameter DATA_WIDTH_A = 18;
     parameter REGMODE_A = "NOREG";
     parameter CSDECODE_A = "0b000";
+    parameter RESETMODE = "SYNC";
+    parameter GSR = "ENABLED";
     parameter [63:0] CLKAMUX = "CLKA";
     parameter [63:0] CEAMUX = "CEA";
     parameter [63:0] WEAMUX = "WEA";
@@ -175,7 +178,8 @@ module DP16KD (
     initial begin
         // 16 words of 20 bits an INITVAL, each word in its low 18.
         for (i = 0; i < 1024; i = i + 1) mem[i] = INIT[i*20+:18];
-        if (DATA_WIDTH_A != 18 || REGMODE_A != "NOREG" || CSDECODE_A != "0b000" || CLKAMUX != "CLKA") begin
+        if (DATA_WIDTH_A != 18 || REGMODE_A != "NOREG" || CSDECODE_A != "0b000" || CLKAMUX != "CLKA" ||
+            RESETMODE != "SYNC" && RESETMODE != "ASYNC" || GSR != "DISABLED") begin
             $display("FAIL: DP16KD: a configuration this model does not have");
             $finish;
         end
@@ -186,11 +190,16 @@ module DP16KD (
     wire csa = {pin(CSA2, CSA2MUX, "CSA2"), pin(CSA1, CSA1MUX, "CSA1"), pin(CSA0, CSA0MUX, "CSA0")} == 3'b000;
     wire write = pin(WEA, WEAMUX, "WEA") !== 1'b0 || pin(CEB, CEBMUX, "CEB") && pin(WEB, WEBMUX, "WEB") !== 1'b0;
     wire [9:0] ada = {ADA13, ADA12, ADA11, ADA10, ADA9, ADA8, ADA7, ADA6, ADA5, ADA4};
+    always @(rsta or posedge CLKA)
+        if (rsta !== 1'b0) begin
+            $display("FAIL: DP16KD: RSTA asserted or unknown, a reset this model does not have");
+            $finish;
+        end
     always @(posedge CLKA)
         if (write) begin
             $display("FAIL: DP16KD: a write, which this model does not have");
             $finish;
-        end else if (cea && csa) q <= rsta ? 18'd0 : mem[ada];
+        end else if (cea && csa) q <= mem[ada];
     assign {DOA17, DOA16, DOA15, DOA14, DOA13, DOA12, DOA11, DOA10, DOA9, DOA8, DOA7, DOA6, DOA5, DOA4, DOA3, DOA2, DOA1, DOA0} = q;
     assign {DOB17, DOB16, DOB15, DOB14, DOB13, DOB12, DOB11, DOB10, DOB9, DOB8, DOB7, DOB6, DOB5, DOB4, DOB3, DOB2, DOB1, DOB0} = 18'd0;
     // The pins this configuration does not read.

@@ -1,7 +1,9 @@
 // Nexus's block RAM as nextpnr-nexus leaves it in a routed netlist (OXIDE_EBR), for the ROM's
 // configuration only: PDPSC16K, port B reads 1024 words of 18 bits with its output register
 // bypassed, and nothing writes. Each control input is taken through its MUX parameter, which
-// passes it or replaces it (0, 1). A configuration outside that stops the simulation with FAIL.
+// passes it or replaces it (0, 1). A configuration outside that stops the simulation with FAIL,
+// as do a reset mode other than SYNC or ASYNC, GSR enabled, and RSTB ever asserted: the model has
+// no reset, and the ROM's netlists hold it off.
 module OXIDE_EBR (
     input DIA0, DIA1, DIA2, DIA3, DIA4, DIA5, DIA6, DIA7, DIA8, DIA9, DIA10, DIA11, DIA12, DIA13, DIA14, DIA15, DIA16, DIA17,
     input DIB0, DIB1, DIB2, DIB3, DIB4, DIB5, DIB6, DIB7, DIB8, DIB9, DIB10, DIB11, DIB12, DIB13, DIB14, DIB15, DIB16, DIB17,
@@ -19,6 +21,8 @@ module OXIDE_EBR (
     parameter [63:0] WEAMUX = "WEA";
     parameter [63:0] CEBMUX = "CEB";
     parameter [63:0] RSTBMUX = "RSTB";
+    parameter RESETMODE = "SYNC";
+    parameter GSR = "ENABLED";
     parameter [63:0] CSB0MUX = "CSB0";
     parameter [63:0] CSB1MUX = "CSB1";
     parameter [63:0] CSB2MUX = "CSB2";
@@ -193,11 +197,22 @@ module OXIDE_EBR (
     wire ceb = pin(CEB, CEBMUX, "CEB");
     wire csb = {pin(CSB2, CSB2MUX, "CSB2"), pin(CSB1, CSB1MUX, "CSB1"), pin(CSB0, CSB0MUX, "CSB0")} == CSDECODE_R;
     wire [9:0] adb = {ADB13, ADB12, ADB11, ADB10, ADB9, ADB8, ADB7, ADB6, ADB5, ADB4};
+    wire rstb = pin(RSTB, RSTBMUX, "RSTB");
+    initial
+        if (RESETMODE != "SYNC" && RESETMODE != "ASYNC" || GSR != "DISABLED") begin
+            $display("FAIL: OXIDE_EBR: a reset mode or GSR this model does not have");
+            $finish;
+        end
+    always @(rstb or posedge CLKB)
+        if (rstb !== 1'b0) begin
+            $display("FAIL: OXIDE_EBR: RSTB asserted or unknown, a reset this model does not have");
+            $finish;
+        end
     always @(posedge CLKB)
         if (write) begin
             $display("FAIL: OXIDE_EBR: a write, which this model does not have");
             $finish;
-        end else if (ceb && csb) q <= pin(RSTB, RSTBMUX, "RSTB") ? 18'd0 : mem[adb];
+        end else if (ceb && csb) q <= mem[adb];
     assign {DOB17, DOB16, DOB15, DOB14, DOB13, DOB12, DOB11, DOB10, DOB9, DOB8, DOB7, DOB6, DOB5, DOB4, DOB3, DOB2, DOB1, DOB0} = q;
     assign {DOA17, DOA16, DOA15, DOA14, DOA13, DOA12, DOA11, DOA10, DOA9, DOA8, DOA7, DOA6, DOA5, DOA4, DOA3, DOA2, DOA1, DOA0} = 18'd0;
     // The pins this configuration does not read.

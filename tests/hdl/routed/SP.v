@@ -1,6 +1,8 @@
 // Gowin's single-port block RAM as nextpnr-himbaechel-gowin leaves it in a routed netlist, a pin a
 // bit, for the ROM's configuration only: 1024 words of 18 bits, read with no output register, and
-// nothing writes. A configuration outside that stops the simulation with FAIL.
+// nothing writes. A configuration outside that stops the simulation with FAIL, as do a reset mode
+// other than SYNC or ASYNC and RESET ever asserted: the model has no reset, and the ROM's netlist
+// holds it off (GSR.v refuses the global reset).
 module SP (
     input DI0, DI1, DI2, DI3, DI4, DI5, DI6, DI7, DI8, DI9, DI10, DI11, DI12, DI13, DI14, DI15, DI16, DI17, DI18, DI19, DI20, DI21, DI22, DI23, DI24, DI25, DI26, DI27, DI28, DI29, DI30, DI31, DI32, DI33, DI34, DI35,
     input AD0, AD1, AD2, AD3, AD4, AD5, AD6, AD7, AD8, AD9, AD10, AD11, AD12, AD13,
@@ -10,6 +12,7 @@ module SP (
     parameter BIT_WIDTH = 18;
     parameter READ_MODE = 1'b0;
     parameter BLK_SEL = 3'b000;
+    parameter RESET_MODE = "SYNC";
     parameter INIT_RAM_00 = 288'h0;
     parameter INIT_RAM_01 = 288'h0;
     parameter INIT_RAM_02 = 288'h0;
@@ -147,18 +150,23 @@ module SP (
     initial begin
         // 16 words of 18 bits an INIT_RAM.
         for (i = 0; i < 1024; i = i + 1) mem[i] = INIT[i*18+:18];
-        if (BIT_WIDTH != 18 || READ_MODE != 1'b0) begin
+        if (BIT_WIDTH != 18 || READ_MODE != 1'b0 || RESET_MODE != "SYNC" && RESET_MODE != "ASYNC") begin
             $display("FAIL: SP: a configuration this model does not have");
             $finish;
         end
     end
 
     wire [9:0] ad = {AD13, AD12, AD11, AD10, AD9, AD8, AD7, AD6, AD5, AD4};
+    always @(RESET or posedge CLK)
+        if (RESET !== 1'b0) begin
+            $display("FAIL: SP: RESET asserted or unknown, a reset this model does not have");
+            $finish;
+        end
     always @(posedge CLK)
         if (WRE !== 1'b0) begin
             $display("FAIL: SP: a write, which this model does not have");
             $finish;
-        end else if (CE && {BLKSEL2, BLKSEL1, BLKSEL0} == BLK_SEL) q <= RESET ? 18'd0 : mem[ad];
+        end else if (CE && {BLKSEL2, BLKSEL1, BLKSEL0} == BLK_SEL) q <= mem[ad];
     assign {DO17, DO16, DO15, DO14, DO13, DO12, DO11, DO10, DO9, DO8, DO7, DO6, DO5, DO4, DO3, DO2, DO1, DO0} = q;
     assign {DO35, DO34, DO33, DO32, DO31, DO30, DO29, DO28, DO27, DO26, DO25, DO24, DO23, DO22, DO21, DO20, DO19, DO18} = 18'd0;
     // The pins this configuration does not read.

@@ -1,0 +1,68 @@
+"""The block RAM words of an ECP5 bitstream, read back by ecpunpack, against the ROM's table.
+
+    python3 ecp5_bram.py CONFIG ROM [BLOCKS]
+
+CONFIG is ecpunpack's text configuration; ROM the generated sine_rom.v. Every `.bram_init`
+block of a DP16KD holds 2048 9-bit halves, two a word, low half first: each block's 1024 words
+must be the table's. BLOCKS, if given, is how many blocks there must be. Exits 0 when all match.
+"""
+
+import re
+import sys
+
+
+def table(rom_path):
+    """The 1024 words of sine_rom.v, by address."""
+    words = {}
+    with open(rom_path, encoding="ascii") as rom:
+        for line in rom:
+            m = re.match(r"\s*(\d+):dout<=\t16'd(\d+);", line)
+            if m:
+                words[int(m.group(1))] = int(m.group(2))
+    return [words[a] for a in range(1024)]
+
+
+def blocks(config_path):
+    """Each .bram_init block of the configuration: its index and its 9-bit halves."""
+    found = []
+    halves = None
+    with open(config_path, encoding="ascii") as config:
+        for line in config:
+            if line.startswith(".bram_init"):
+                halves = []
+                found.append((line.split()[1], halves))
+            elif line.startswith("."):
+                halves = None
+            elif halves is not None:
+                halves.extend(int(h, 16) for h in line.split())
+    return found
+
+
+def main(argv):
+    if len(argv) not in (3, 4):
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    want = table(argv[2])
+    found = blocks(argv[1])
+    failed = False
+    for index, halves in found:
+        words = [halves[2 * a] | halves[2 * a + 1] << 9 for a in range(len(halves) // 2)]
+        bad = [a for a in range(1024) if a >= len(words) or words[a] != want[a]]
+        if bad:
+            failed = True
+            a = bad[0]
+            got = words[a] if a < len(words) else None
+            print(f"FAIL: block RAM {index}: {len(bad)} words differ, the first at {a}: {got}, not {want[a]}")
+        else:
+            print(f"block RAM {index}: all 1024 words are the table's")
+    if len(argv) == 4 and len(found) != int(argv[3]):
+        print(f"FAIL: {len(found)} block RAMs initialised, not {argv[3]}")
+        failed = True
+    if not found:
+        print("FAIL: no block RAM initialised")
+        failed = True
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
