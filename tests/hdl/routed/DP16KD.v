@@ -17,8 +17,8 @@ module DP16KD (
     parameter DATA_WIDTH_A = 18;
     parameter REGMODE_A = "NOREG";
     parameter CSDECODE_A = "0b000";
-    parameter RESETMODE = "SYNC";
-    parameter GSR = "ENABLED";
+    parameter [63:0] RESETMODE = "SYNC";
+    parameter [63:0] GSR = "ENABLED";
     parameter [63:0] CLKAMUX = "CLKA";
     parameter [63:0] CEAMUX = "CEA";
     parameter [63:0] WEAMUX = "WEA";

@@ -21,8 +21,8 @@ module OXIDE_EBR (
     parameter [63:0] WEAMUX = "WEA";
     parameter [63:0] CEBMUX = "CEB";
     parameter [63:0] RSTBMUX = "RSTB";
-    parameter RESETMODE = "SYNC";
-    parameter GSR = "ENABLED";
+    parameter [63:0] RESETMODE = "SYNC";
+    parameter [63:0] GSR = "ENABLED";
     parameter [63:0] CSB0MUX = "CSB0";
     parameter [63:0] CSB1MUX = "CSB1";
     parameter [63:0] CSB2MUX = "CSB2";

@@ -12,7 +12,7 @@ module SP (
     parameter BIT_WIDTH = 18;
     parameter READ_MODE = 1'b0;
     parameter BLK_SEL = 3'b000;
-    parameter RESET_MODE = "SYNC";
+    parameter [63:0] RESET_MODE = "SYNC";
     parameter INIT_RAM_00 = 288'h0;
     parameter INIT_RAM_01 = 288'h0;
     parameter INIT_RAM_02 = 288'h0;
