@@ -231,20 +231,32 @@ block() {
             done
         ;;
     dac)
-        # The boards' DAC in the audio band, and the first-order loop before it.
+        # The boards' DAC in the audio band, and the first-order loop before it; a line is given
+        # with where it is, or as none.
         echo "| Input | Level | SNR in band | Strongest other line in band | Before: level | SNR | Strongest line |"
         echo "|-------|-------|-------------|------------------------------|---------------|-----|----------------|"
-        for key in tone_0dBFS tone_-6dBFS dc_1 dc_16; do
-            data_lines dac.txt "$key" | awk '{
+        for key in tone_0dBFS tone_-6dBFS dc_0 dc_2 dc_7 dc_16 dc_1000 dc_30000 dc_32767 dc_-32768; do
+            data_lines dac.txt "$key" | awk '
+                function line(db, hz) { return db == "none" ? "none" : db " dB at " hz " Hz" }
+                {
                 if ($1 ~ /^tone/) {
                     what = $1 == "tone_0dBFS" ? "440 Hz, full scale" : "440 Hz, -6 dBFS"
-                    printf "| %s | %s dB | %s dB | %s dB at %s Hz | %s dB | %s dB | %s dB at %s Hz |\n", what, $3, $4, $5, $6, $8, $9, $10, $11
+                    printf "| %s | %s dB | %s dB | %s | %s dB | %s dB | %s |\n", what, $3, $4, line($5, $6), $8, $9, line($10, $11)
                 } else {
-                    what = $1 == "dc_1" ? "a constant 1 LSB" : "a constant 16 LSB"
-                    printf "| %s | | | %s dB at %s Hz | | | %s dB at %s Hz |\n", what, $5, $6, $10, $11
+                    what = $1
+                    sub(/^dc_/, "", what)
+                    printf "| a constant %s | | | %s | | | %s |\n", what, line($5, $6), line($10, $11)
                 }
             }'
         done
+        ;;
+    overload)
+        # What reaches the band from inputs that overload an unguarded loop, and the tone after.
+        data_lines dac.txt overload | awk '{
+            print "| Input | Most in band while it plays | Least SNR of a tone 10 ms after | Restarts of the bound |"
+            print "|-------|-----------------------------|----------------------------------|-----------------------|"
+            printf "| full-scale squares of half period 2-64 edges, sines of 20 kHz-6 MHz, rail-to-rail steps | %s dB (%s) | %s dB (%s) | %s |\n", $3, $4, $6, $7, $9
+        }'
         ;;
     filter)
         # The filters on the DAC's pin (bench/data/dac.txt): gain at four frequencies, and the

@@ -1,50 +1,73 @@
 // A second-order sigma-delta DAC: a one-bit stream on out whose mean is
-// (1 + 3/4 sample / 32768) / 2, with its quantization noise shaped by (1 - z^-1)^2, pushed up
-// towards f_clk, where an RC low-pass takes it off. The loop takes sample at 3/4, the headroom it
-// needs to stay stable over the whole 16-bit range: the loudest tone swings 3/4 of the rails. The
-// quantizer's input carries 13 bits of an LFSR's noise, shaped as its error is, which breaks up
-// the idle tones a constant sample would give. sample 0 (as while a design's valid is low) is a
-// steady half, mid-scale, with no click. sample is taken at an edge and reaches out three edges
-// later.
+// (1 + 11/16 sample / 32768) / 2, with its quantization noise shaped by (1 - z^-1)^2, pushed up
+// towards f_clk, where an RC low-pass takes it off. The loop takes sample at 11/16, the headroom
+// it needs to stay stable and free of idle tones over the whole 16-bit range: the loudest tone
+// swings 11/16 of the rails. Before the loop, a one-pole low-pass at f_clk / (2 pi 16) (119 kHz at
+// 12 MHz, 0.12 dB down at 20 kHz) takes off what the loop cannot follow, so that no input, however
+// fast, overloads it; should one ever drive an integrator past its bound all the same, both
+// integrators restart from 0 rather than wrap. The quantizer's input carries 13 bits of an LFSR's
+// noise, shaped as its error is, which breaks up the idle tones a constant sample would give.
+// sample 0 (as while a design's valid is low) is a steady half, mid-scale, with no click.
 module sigma_delta (
     input wire clk,
     input wire rst,
     input wire signed [15:0] sample,
     output reg out
 );
-    // The loop in LSBs of sample, the output's levels y = +-2^15: two integrators, each fed back
-    // from the output, a = a + u - y and b = b + a - 2 y (a's value before the edge), and the
-    // quantizer y = +2^15 where b + d >= 0, d the dither. b is kept with its dither in it,
-    // j = b + d, so that the quantizer is j's sign bit: j = j + a - 2 y + (d' - d), with d' - d
-    // taken a step ahead. u - y and (d' - d) - 2 y need no add: y = +-2^15 only sets their top
-    // bits. 22 bits hold a and j at any input.
+    // All in offset binary: x = sample + 2^15, from 0 to 2^16 - 1. The low-pass p holds x with 4
+    // bits below its LSB, p += (16 x + 15 - p) / 16 rounded down: for a constant x it settles in
+    // 16 x + 1 ... 16 x + 15, so that its top 16 bits are x itself.
+    wire [15:0] x = {~sample[15], sample[14:0]};
+    reg [19:0] p;
+    wire [20:0] toward = {1'b0, x, 4'hf} - {1'b0, p};
+    wire [19:0] p_next = p + {{3{toward[20]}}, toward[20:4]};
+    wire [3:0] unused_toward = toward[3:0];
+    // The loop's input, offset binary: 11/16 of p's top bits, and 2^15 (1 - 11/16) = 10240, so
+    // that mid-scale stays mid-scale: (8 + 2 + 1) xf / 16 + 10240, rounded down.
+    wire [15:0] xf = p[19:4];
+    wire [19:0] eleven = {1'b0, xf, 3'b000} + {3'b000, xf, 1'b0} + {4'b0000, xf} + 20'd163840;
+    wire [3:0] unused_eleven = eleven[3:0];
+
+    // The loop in LSBs of the loop's input, the output's levels y = +-2^15: two integrators,
+    // each fed back from the output, a = a + u - y and b = b + a - 2 y (a's value before the
+    // edge), and the quantizer y = +2^15 where b + d >= 0, d the dither. b is kept with its dither
+    // in it, j = b + d, so that the quantizer is j's sign bit: j = j + a - 2 y + (d' - d), with
+    // d' - d taken a step ahead. u - y and (d' - d) - 2 y need no add: y = +-2^15 only sets their
+    // top bits. a stays within +-2^18 and j within +-2^20: a sum past either bound restarts both
+    // from 0 (no input the tests play reaches it), so 22 bits hold every sum and nothing wraps.
     reg signed [21:0] a, j;
-    reg [15:0] u;  // sample at 3/4
+    reg [15:0] u;  // offset binary
     reg [15:0] step;  // d' - d, from -8191 to 8191
     reg [15:0] lfsr;  // x^16 + x^14 + x^13 + x^11 + 1, never 0
     wire [15:0] lfsr_next = {lfsr[14:0], lfsr[15] ^ lfsr[13] ^ lfsr[12] ^ lfsr[10]};
     wire [2:0] unused_lfsr = lfsr[15:13];
-    // sample / 2 + sample / 4, each rounded down. In both terms bits 15 and 14 are the sign, so
-    // only bits 13 down are added: bit 14 of u is that add's carry and bit 15 the sign. (An add
-    // of the sign to itself would put one net on two inputs of a LUT, which nextpnr for the iCE40
-    // may fail to route.)
-    wire [14:0] u_low = {1'b0, sample[14:1]} + {1'b0, sample[15], sample[14:2]};
-    wire unused_sample_low = sample[0];  // below 3/4 of an LSB
     wire up = !j[21];  // y = +2^15
-    // u - y: u + 2^15 (offset binary, 0 to 2^16) less 2^16 where y is up; the same for the step.
-    wire signed [21:0] u_less = {{6{up}}, ~u[15], u[14:0]};
+    // u - y: u (offset binary, 0 to 2^16) less 2^16 where y is up; the same for the step.
+    wire signed [21:0] u_less = {{6{up}}, u};
     wire signed [21:0] step_less = {{5{up}}, ~step[15], step};
+    wire signed [21:0] a_sum = a + u_less;
+    wire signed [21:0] j_sum = j + a + step_less;
+    // Past +-2^18 (a) or +-2^20 (j): the bits above the bound are not all the sign.
+    wire over = a_sum[21:18] != {4{a_sum[21]}} || j_sum[21:20] != {2{j_sum[21]}};
     always @(posedge clk) begin
         if (rst) begin
-            {out, a, j, u, step} <= 77'd0;
+            {out, step} <= 17'd0;
+            p <= 20'h8000f;  // mid-scale, settled
+            u <= 16'h8000;
             lfsr <= 16'hACE1;
         end else begin
             out <= up;
-            a <= a + u_less;
-            j <= j + a + step_less;
-            u <= {sample[15], u_low};
+            p <= p_next;
+            u <= eleven[19:4];
             lfsr <= lfsr_next;
             step <= {3'b000, lfsr_next[12:0]} - {3'b000, lfsr[12:0]};
+        end
+        if (rst || over) begin
+            a <= 22'sd0;
+            j <= 22'sd0;
+        end else begin
+            a <= a_sum;
+            j <= j_sum;
         end
     end
 endmodule

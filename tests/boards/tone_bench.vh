@@ -103,9 +103,9 @@
 
     // measure(NS, PHASE_INC, VOLUME): the pins for NS ns; the tone must be that of PHASE_INC within
     // 0.1 %, at VOLUME sixteenths of the DAC's full scale within 0.5 dB, and the cosine a quarter
-    // period ahead. The DAC's loudest tone swings 3/4 of the rails: 20 log10(3/4) dB of a sine that
-    // swings them.
-    localparam real FULL_SCALE_DB = -2.4988;
+    // period ahead. The DAC's loudest tone swings 11/16 of the rails: 20 log10(11/16) dB of a sine
+    // that swings them.
+    localparam real FULL_SCALE_DB = -3.2545;
     real f_want, f_got, amp_db, amp_want, lead;
     task measure(input real ns, input [31:0] phase_inc, input integer volume);
         begin

@@ -1,13 +1,13 @@
 `timescale 1ns / 1ps
 // sigma_delta: after a reset, sample 0 is a steady half (in every 16 edges from the first, 8 ones,
-// give or take 2); over 2^16 edges of a constant sample the stream holds u + 32768 ones, give or
-// take 2, where u is the sample at 3/4 as the loop takes it, (sample >>> 1) + (sample >>> 2); and
-// for a full-scale sine swept through the audio band the stream's running sum stays within 2
-// output steps of the input's (sum of out * 65536 against the sum of u + 32768, the input three
-// edges earlier, as the loop passes it), and the running sum of that running error within 8
-// steps: a second-order loop's running error is the difference of its last two quantizer errors,
-// and its sum the last error itself, which keeps its noise out of the band (a first-order loop's
-// would grow without bound).
+// give or take 2); over 2^16 edges of a constant sample, once its low-pass has settled, the
+// stream holds u ones, give or take 2, where u is the level the loop takes for it, 11/16 of the
+// sample in offset binary plus 10240, rounded down; and for a full-scale sine swept through the
+// audio band the stream's running sum stays within 2 output steps of the levels' (sum of
+// out * 65536 against the sum of the levels the loop takes, its low-pass modelled here edge for
+// edge), and the running sum of that running error within 8 steps: a second-order loop's running
+// error is the difference of its last two quantizer errors, and its sum the last error itself,
+// which keeps its noise out of the band (a first-order loop's would grow without bound).
 module sigma_delta_tb;
     reg clk = 1'b0;
     reg rst = 1'b1;
@@ -24,6 +24,7 @@ module sigma_delta_tb;
     integer error;  // sum of the levels less 65536 times the sum of the stream
     integer error2, worst2 = 0;  // the running sum of error
     integer next_level, held, passed;  // levels taken 0, 1 and 2 edges before the next
+    integer p, toward;  // the low-pass, as the loop's p
     integer window;  // ones in the last 16 edges
     reg signed [15:0] constants[0:7];
     task edge_;
@@ -44,24 +45,24 @@ module sigma_delta_tb;
             next_level = 32768;
             held = 32768;
             passed = 32768;
+            p = 'h8000f;
         end
     endtask
-    // The level the loop takes: 3/4 of sample, as two arithmetic shifts.
+    // The level the loop takes for a settled low-pass: 11/16 of sample in offset binary, + 10240.
     function integer taken(input signed [15:0] s);
-        integer wide;
-        begin
-            wide = {{16{s[15]}}, s};
-            taken = (wide >>> 1) + (wide >>> 2);
-        end
+        taken = (11 * (s + 32768) + 163840) / 16;
     endfunction
-    // step: one edge; the level the loop passes at it (the sample taken three edges before, one to
-    // take it and one for each integrator: 0 after a reset) and the bit it gives go into error.
+    // step: one edge; the level the loop passes at it (taken from the low-pass three edges
+    // before: one to take it and one for each integrator) and the bit it gives go into error;
+    // then the low-pass takes the sample, p += (16 x + 15 - p) / 16, rounded down.
     task step;
         begin
             error = error + passed;
             passed = held;
             held = next_level;
-            next_level = taken(sample) + 32768;
+            next_level = (11 * (p / 16) + 163840) / 16;
+            toward = (sample + 32768) * 16 + 15 - p;
+            p = p + (toward >>> 4);
             edge_;
             error = error - (out ? 65536 : 0);
             if (error > worst) worst = error;
@@ -95,13 +96,15 @@ module sigma_delta_tb;
         constants[7] = 16'sd32767;
         for (c = 0; c < 8; c = c + 1) begin
             reset_with(constants[c]);
+            for (n = 0; n < 512; n = n + 1) step;
+            if (next_level != taken(constants[c])) failures = failures + 1;
             ones = 0;
             for (n = 0; n < 65536; n = n + 1) begin
                 step;
                 if (out) ones = ones + 1;
             end
             $display("sample %0d: %0d ones in 65536 edges", constants[c], ones);
-            if (ones < taken(constants[c]) + 32766 || ones > taken(constants[c]) + 32770)
+            if (ones < taken(constants[c]) - 2 || ones > taken(constants[c]) + 2)
                 failures = failures + 1;
         end
 

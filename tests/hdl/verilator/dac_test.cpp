@@ -1,13 +1,17 @@
 // Runs the boards' Verilated sigma-delta DAC (boards/common/sigma_delta.v) at 12 MHz on tones and
 // constants: every output bit against a C++ model of its loop, the stream's mean over the whole
 // input range, and the audio band (20 Hz-20 kHz) of its one-bit stream: SNR relative to the tone
-// it plays, the loudest tone's swing, and the lines a constant leaves in band. The same figures of
-// the first-order loop it replaced, on a model of that loop, stand beside them. Writes dac.txt,
-// which must equal bench/data/dac.txt (bench/spectra.sh writes it).
+// it plays, the loudest tone's swing, and the lines a constant leaves in band. Then inputs far
+// above the band that overload an unguarded loop (full-scale squares and sines with a new sample
+// every edge, rail-to-rail steps): what reaches the band while they play, and the SNR of a tone
+// that follows them. The same figures of the first-order loop it replaced, on a model of that
+// loop, stand beside them. Writes dac.txt, which must equal bench/data/dac.txt (bench/spectra.sh
+// writes it).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,20 +26,28 @@ namespace {
 const double f_clk = 12e6;
 const int points = 1 << 22; // 0.35 s: bins of 2.9 Hz
 
-// The loop of sigma_delta.v, bit for bit: sample at 3/4, two integrators fed back from the
-// output, a += u - y and b += a - 2 y, and the quantizer on b plus 13 bits of the LFSR, kept as
-// j = b + d; each edge uses the sample and the dither's step taken at the edge before (0 and 0 at
-// the first after a reset).
+// The loop of sigma_delta.v, bit for bit, in offset binary (sample + 2^15): a one-pole low-pass
+// p += (16 x + 15 - p) / 16, rounded down, with 4 bits below the LSB; the loop's input u =
+// 11/16 of p's top 16 bits + 10240, rounded down; two integrators fed back from the output,
+// a += u - 2^15 - y and b += a - 2 y, y = +-2^15, the quantizer on b plus 13 bits of the LFSR,
+// kept as j = b + d; a sum past +-2^18 (a) or +-2^20 (j) restarts both from 0. Each register
+// takes the others' values of the edge before.
 struct SecondOrder {
-    int64_t a = 0, j = 0, u = 0, dither_step = 0;
+    int64_t a = 0, j = 0, dither_step = 0, p = 0x8000F, u = 32768;
     unsigned lfsr = 0xACE1;
+    long restarts = 0;
     bool step(int sample) {
         const bool up = j >= 0;
         const int64_t y = up ? 32768 : -32768;
-        const int64_t a_next = a + u - y;
-        j += a + dither_step - 2 * y;
-        a = a_next;
-        u = (sample >> 1) + (sample >> 2);
+        const int64_t a_sum = a + u - 32768 - y;
+        const int64_t j_sum = j + a + dither_step - 2 * y;
+        const bool over =
+            a_sum < -(1 << 18) || a_sum >= (1 << 18) || j_sum < -(1 << 20) || j_sum >= (1 << 20);
+        restarts += over;
+        a = over ? 0 : a_sum;
+        j = over ? 0 : j_sum;
+        u = (11 * (p >> 4) + 163840) >> 4;
+        p += ((static_cast<int64_t>(sample + 32768) << 4 | 15) - p) >> 4;
         const unsigned next =
             ((lfsr << 1) | (((lfsr >> 15) ^ (lfsr >> 13) ^ (lfsr >> 12) ^ (lfsr >> 10)) & 1)) &
             0xFFFF;
@@ -60,6 +72,7 @@ class Dac : public ::testing::Test {
     VerilatedContext context;
     Vsigma_delta dac{&context};
     int mismatches = 0;
+    long restarts = 0; // of the loop's bound, over every stream
 
     void TearDown() override {
         dac.final();
@@ -85,6 +98,7 @@ class Dac : public ::testing::Test {
                 ADD_FAILURE() << "out differs from the model at bit " << out.size();
             out.push_back(bit ? 1 : -1);
         }
+        restarts += model.restarts;
         return out;
     }
 };
@@ -106,18 +120,21 @@ template <class Loop> std::vector<double> model_stream(const std::vector<int> &s
     return out;
 }
 
-// The audio band of a stream of +-1: the power of the 440 Hz tone (its window's lobe), of the
-// rest of the band, and of the strongest line other than the tone (a lobe's width of bins), each
-// against the power of a sine that swings the rails (+-1).
+// The audio band of a stream of +-1: the power of the tone at tone_hz (its window's lobe; none
+// for 0), of the rest of the band, and of the strongest line other than the tone, each against
+// the power of a sine that swings the rails (+-1). A line is a peak, the largest bin within a
+// lobe's width each side, whose lobe holds at least twice what the local noise floor (the
+// running median of 513 bins about it) puts in a lobe; its power is its lobe's above that floor.
+// A stream with no line gives -999 dB at 0 Hz.
 struct Band {
-    double tone_db, snr_db, line_db, line_hz;
+    double tone_db, snr_db, line_db, line_hz, rest_db;
 };
 // A figure to two places, with no "-0.00".
 double two_places(double db) {
     return std::fabs(db) < 0.005 ? 0.0 : db;
 }
 
-Band band(const std::vector<double> &stream) {
+Band band(const std::vector<double> &stream, double tone_hz = 440) {
     const std::vector<double> power = power_spectrum(stream, true);
     // A full swing's power, through the same window: a sine of amplitude 1 measured alike.
     static const double full = [] {
@@ -132,24 +149,36 @@ Band band(const std::vector<double> &stream) {
     }();
     const double bin_hz = f_clk / points;
     const int lo = static_cast<int>(std::ceil(20 / bin_hz)), hi = static_cast<int>(20000 / bin_hz);
-    const int at = static_cast<int>(std::lround(440 / bin_hz)), lobe = 8;
+    const int at = tone_hz > 0 ? static_cast<int>(std::lround(tone_hz / bin_hz)) : -1000;
+    const int lobe = 8, half_window = 256;
     double tone_p = 0, rest = 0, line = 0;
     int line_bin = 0;
     for (int k = lo; k <= hi; k++)
         (std::abs(k - at) <= lobe ? tone_p : rest) += power[k];
-    for (int k = lo; k <= hi; k++) {
+    for (int k = lo + lobe; k <= hi - lobe; k++) {
         if (std::abs(k - at) <= 2 * lobe)
             continue;
+        bool peak = true;
         double p = 0;
-        for (int j = std::max(lo, k - lobe); j <= std::min(hi, k + lobe); j++)
+        for (int j = k - lobe; j <= k + lobe; j++) {
+            peak = peak && power[j] <= power[k];
             p += power[j];
-        if (p > line) {
-            line = p;
+        }
+        if (!peak)
+            continue;
+        std::vector<double> around(power.begin() + std::max(0, k - half_window),
+                                   power.begin() + k + half_window + 1);
+        std::nth_element(around.begin(), around.begin() + around.size() / 2, around.end());
+        const double floor_p = around[around.size() / 2] * (2 * lobe + 1);
+        // (a line below -200 dB is the FFT's rounding)
+        if (p >= 2 * floor_p && p - floor_p > line && p - floor_p > 1e-20 * full) {
+            line = p - floor_p;
             line_bin = k;
         }
     }
-    return {10 * std::log10(tone_p / full), 10 * std::log10(tone_p / rest),
-            10 * std::log10(line / full), line_bin * bin_hz};
+    return {tone_hz > 0 ? 10 * std::log10(tone_p / full) : 0, 10 * std::log10(tone_p / rest),
+            line > 0 ? 10 * std::log10(line / full) : -999, line_bin * bin_hz,
+            10 * std::log10(rest / full)};
 }
 
 // An analogue filter on the pin, its voltage held between edges (0 or 3.3 V), computed exactly
@@ -243,14 +272,14 @@ template <class Stream> Through through(Stream stream, Filter filter, double f) 
 
 TEST_F(Dac, MeanFollowsTheSampleOverTheWholeRange) {
     // Constants from one rail to the other, and full-scale steps: the mean of the stream over
-    // 2^16 edges is (1 + 3/4 sample / 32768) / 2 within 2^-12, so the loop stays in range.
+    // 2^16 edges is (1 + 11/16 sample / 32768) / 2 within 2^-12, so the loop stays in range.
     for (int s : {-32768, -32767, -16384, -1, 0, 1, 16384, 32767}) {
         std::vector<double> out = stream(std::vector<int>(1 << 16, s));
         double mean = 0;
         for (double b : out)
             mean += (b + 1) / 2;
         mean /= out.size();
-        EXPECT_NEAR(mean, (1 + 0.75 * s / 32768) / 2, 1.0 / 4096) << "sample " << s;
+        EXPECT_NEAR(mean, (1 + 0.6875 * s / 32768) / 2, 1.0 / 4096) << "sample " << s;
     }
     std::vector<int> steps(1 << 18);
     for (size_t n = 0; n < steps.size(); n++)
@@ -288,18 +317,28 @@ TEST_F(Dac, AudioBand) {
         const char *name;
         double amplitude, dc;
     };
-    const Case cases[] = {
-        {"tone_0dBFS", 1.0, 0}, {"tone_-6dBFS", 0.5, 0}, {"dc_1", 0, 1}, {"dc_16", 0, 16}};
+    const Case cases[] = {{"tone_0dBFS", 1.0, 0},  {"tone_-6dBFS", 0.5, 0}, {"dc_0", 0, 0},
+                          {"dc_2", 0, 2},          {"dc_7", 0, 7},          {"dc_16", 0, 16},
+                          {"dc_1000", 0, 1000},    {"dc_30000", 0, 30000},  {"dc_32767", 0, 32767},
+                          {"dc_-32768", 0, -32768}};
+    // A line's figure: its level against the full-scale tone, and where; "none" for none.
+    auto line_figure = [&](const Band &b) {
+        char text[64];
+        if (b.line_db < -900)
+            std::snprintf(text, sizeof text, "none 0");
+        else
+            std::snprintf(text, sizeof text, "%.2f %.0f", b.line_db - full_tone, b.line_hz);
+        return std::string(text);
+    };
     for (const Case &c : cases) {
         const std::vector<int> samples = tone(c.amplitude, c.dc);
-        const Band b = band(stream(samples));
-        const Band before = band(model_stream<FirstOrder>(samples));
         const bool is_tone = c.amplitude > 0;
-        std::snprintf(line, sizeof line,
-                      "%s second_order %.2f %.2f %.2f %.0f first_order %.2f %.2f %.2f %.0f\n",
+        const Band b = band(stream(samples), is_tone ? 440 : 0);
+        const Band before = band(model_stream<FirstOrder>(samples), is_tone ? 440 : 0);
+        std::snprintf(line, sizeof line, "%s second_order %.2f %.2f %s first_order %.2f %.2f %s\n",
                       c.name, is_tone ? two_places(b.tone_db) : 0.0, is_tone ? b.snr_db : 0.0,
-                      b.line_db - full_tone, b.line_hz, is_tone ? two_places(before.tone_db) : 0.0,
-                      is_tone ? before.snr_db : 0.0, before.line_db - full_tone, before.line_hz);
+                      line_figure(b).c_str(), is_tone ? two_places(before.tone_db) : 0.0,
+                      is_tone ? before.snr_db : 0.0, line_figure(before).c_str());
         figures += line;
         if (is_tone) {
             EXPECT_GE(b.snr_db, 100) << c.name;
@@ -309,6 +348,65 @@ TEST_F(Dac, AudioBand) {
     }
     // The loudest tone swings at least 0.2 of the rails.
     EXPECT_GE(full_tone, 20 * std::log10(0.2));
+
+    // Inputs that overload a loop with no guard: full-scale squares of half period 2 to 64 edges
+    // and full-scale sines from 20 kHz to 6 MHz, a new sample every edge, and rail-to-rail steps.
+    // Each plays from a reset for 2^16 edges, then for the measured 2^22; then a full-scale 440 Hz
+    // tone, measured from 10 ms on. While it plays, the band holds at most -90 dB of the
+    // full-scale tone besides the input's own tone there; the tone after it has an SNR of at
+    // least 100 dB; and the loop's bound never has to restart it.
+    figures +=
+        "# inputs that overload an unguarded loop (full-scale squares of half period 2-64 edges,\n"
+        "# sines of 20 kHz-6 MHz, rail-to-rail steps): the most that reaches the band while one\n"
+        "# plays, against the full-scale tone (dB), the least SNR of a 440 Hz tone 10 ms after\n"
+        "# it (dB), each with its input, and the restarts of the loop's bound\n";
+    struct Overload {
+        std::string name;
+        double tone_hz; // the input's own tone in band, or 0
+        std::function<int(int)> sample;
+    };
+    std::vector<Overload> inputs;
+    for (int h : {2, 3, 4, 6, 8, 11, 14, 20, 28, 40, 64})
+        inputs.push_back({"square_" + std::to_string(h), 0,
+                          [h](int n) { return (n / h) % 2 ? 32767 : -32768; }});
+    for (double f : {20e3, 50e3, 100e3, 200e3, 300e3, 450e3, 600e3, 1e6, 2e6, 3e6, 4.5e6, 6e6})
+        inputs.push_back(
+            {"sine_" + std::to_string(static_cast<int>(f)), f <= 20000 ? f : 0, [f](int n) {
+                 return static_cast<int>(std::lround(32767 * std::cos(2 * M_PI * f * n / f_clk)));
+             }});
+    inputs.push_back({"steps_1000", -1, [](int n) { return (n / 1000) % 2 ? 32767 : -32768; }});
+    double worst_in_band = -999, least_snr = 999;
+    std::string worst_input, least_input;
+    const int settle = 1 << 16, recovery = static_cast<int>(f_clk / 100);
+    for (const Overload &in : inputs) {
+        std::vector<int> samples(static_cast<size_t>(settle + 2 * points + recovery));
+        for (int n = 0; n < settle + points; n++)
+            samples[n] = in.sample(n);
+        for (int n = settle + points; n < static_cast<int>(samples.size()); n++)
+            samples[n] =
+                static_cast<int>(std::lround(32767 * std::sin(2 * M_PI * 440 * n / f_clk)));
+        const std::vector<double> out = stream(samples);
+        if (in.tone_hz >= 0) {
+            const Band playing =
+                band(std::vector<double>(out.begin() + settle, out.begin() + settle + points),
+                     in.tone_hz);
+            EXPECT_LE(playing.rest_db - full_tone, -90) << in.name << " reaches the band";
+            if (playing.rest_db - full_tone > worst_in_band) {
+                worst_in_band = playing.rest_db - full_tone;
+                worst_input = in.name;
+            }
+        }
+        const Band after = band(std::vector<double>(out.end() - points, out.end()));
+        EXPECT_GE(after.snr_db, 100) << "a tone after " << in.name;
+        if (after.snr_db < least_snr) {
+            least_snr = after.snr_db;
+            least_input = in.name;
+        }
+    }
+    std::snprintf(line, sizeof line, "overload in_band %.2f %s recovery_snr %.2f %s restarts %ld\n",
+                  worst_in_band, worst_input.c_str(), least_snr, least_input.c_str(), restarts);
+    figures += line;
+    EXPECT_EQ(restarts, 0) << "the loop's bound restarted it";
 
     // The filters on the pin: the documented RC, and two poles near 28 kHz behind a buffer.
     figures +=
