@@ -9,7 +9,8 @@
 //   v0 ... v16   the volume, in sixteenths of the loudest
 //   ?            the tone: phase_inc in 8 hex digits, the frequency in Hz, round(phase_inc *
 //                CLK_HZ / 2^32), and the volume, as "0002672A 440 Hz v6", by a multiplication
-//                of 32 edges and a conversion to decimal of as many edges as CLK_HZ has bits
+//                of 32 edges and 8 divisions by 10 of 33 edges, on the same subtractor as the
+//                divisions by CLK_HZ
 // A tone's answer is the phase_inc taken, 8 hex digits, a volume's "v" and the volume; each is
 // followed by CR, LF. Any other line is refused with "?", CR, LF, and nothing changes. An empty
 // line (the LF of a CR LF) is ignored. A line begun while an answer is still being worked out or
@@ -38,53 +39,56 @@ module tone_command #(
 );
     localparam RW = $clog2(CLK_HZ) + 1;  // the division's remainder, doubled
     localparam [RW-1:0] DIVISOR = CLK_HZ;
-    localparam [RW+2:0] HALF = CLK_HZ / 2;
     localparam [31:0] ROUNDING = CLK_HZ / 2;  // the low 32 bits of f * 2^32 + CLK_HZ / 2
+    // A decimal line of 2^BIG Hz or more is above CLK_HZ / 2 (and below CLK_HZ, so that its
+    // division by CLK_HZ is a proper one): the smallest such power of 2.
+    localparam BIG = $clog2(CLK_HZ / 2 + 1);
 
     // The notes of octave 8 in Hz, times 2^16: B7 (Cb8), C8 ... B8, C9 (B#8). A note of octave o
-    // is f * 2^32 = this * 2^(o + 8): this, 2 bits of 0 and o + 6 more, divided by CLK_HZ.
-    function [29:0] octave8(input [3:0] n);
-        case (n)
-            4'd0: octave8 = 30'd258937088;
-            4'd1: octave8 = 30'd274334289;
-            4'd2: octave8 = 30'd290647054;
-            4'd3: octave8 = 30'd307929828;
-            4'd4: octave8 = 30'd326240288;
-            4'd5: octave8 = 30'd345639545;
-            4'd6: octave8 = 30'd366192342;
-            4'd7: octave8 = 30'd387967272;
-            4'd8: octave8 = 30'd411037006;
-            4'd9: octave8 = 30'd435478539;
-            4'd10: octave8 = 30'd461373440;
-            4'd11: octave8 = 30'd488808132;
-            4'd12: octave8 = 30'd517874176;
-            default: octave8 = 30'd548668578;
-        endcase
-    endfunction
+    // is f * 2^32 = this * 2^(o + 8): this, 2 bits of 0 and o + 6 more, divided by CLK_HZ. The
+    // table is a block RAM, read at the edge a note is taken.
+    (* ram_style = "block" *) reg [29:0] notes[0:15];
+    initial begin
+        notes[0] = 30'd258937088;
+        notes[1] = 30'd274334289;
+        notes[2] = 30'd290647054;
+        notes[3] = 30'd307929828;
+        notes[4] = 30'd326240288;
+        notes[5] = 30'd345639545;
+        notes[6] = 30'd366192342;
+        notes[7] = 30'd387967272;
+        notes[8] = 30'd411037006;
+        notes[9] = 30'd435478539;
+        notes[10] = 30'd461373440;
+        notes[11] = 30'd488808132;
+        notes[12] = 30'd517874176;
+        notes[13] = 30'd548668578;
+        notes[14] = 30'd548668578;
+        notes[15] = 30'd548668578;
+    end
+    reg [29:0] note_word;
 
     // The line so far: what kind it is, from its first character (or "0x").
     localparam [2:0] NONE = 3'd0, HEX = 3'd1, DEC = 3'd2, NOTE = 3'd3, VOL = 3'd4, BAD = 3'd5,
         ASK = 3'd6, IGNORED = 3'd7;
     reg [2:0] kind;
-    reg [31:0] line;  // hex: its digits; volume: its last two digits; a division: its word
+    reg [31:0] line;  // the line's characters as hex digits (a volume: its last two); a division's word
     reg [1:0] count;  // digits so far, up to 3
-    reg over, nonzero;  // a decimal line above CLK_HZ / 2; above 0
+    reg big;  // a decimal line of 2^BIG or more
     reg [3:0] note;  // 0 for Cb ... 13 for B#
     reg sharp_flat, has_octave;
     reg [3:0] octave;
 
-    // The division: rest (a decimal line's number as it is typed) and line, shifted up together
+    // The divisions: rest (a decimal line's number as it is typed) and line, shifted up together
     // an edge a step, the quotient's bits coming in at the bottom of line. The dividend's bits
-    // come from the top of line, or for a tone in Hz from ROUNDING.
+    // come from the top of line, or for a tone in Hz from ROUNDING. A note's word comes from the
+    // table at the edge after it is taken (loading).
     reg [RW-1:0] rest;
     reg [5:0] steps;  // left
-    reg dividing, in_hz;
-    // The report's work, on rest: the frequency, phase_inc * CLK_HZ / 2^32, a bit of phase_inc at
-    // each step, lowest first (rest + bit * CLK_HZ, halved); then its bits shifted out of the top
-    // of rest into answer, in decimal (double dabble: each digit above 4 gains 3, then all shift
-    // up with the next bit).
-    localparam FW_BITS = $clog2(CLK_HZ);
-    localparam [5:0] FW = FW_BITS[5:0];  // the frequency's bits
+    reg loading, dividing, in_hz;
+    // The report's work: the frequency, phase_inc * CLK_HZ / 2^32, into rest, a bit of phase_inc
+    // at each step, lowest first (rest + bit * CLK_HZ, halved); then into line, and divided by 10
+    // there 8 times (converting), each remainder a decimal digit, the lowest first, into answer.
     reg multiplying, converting;
 
     // The answer's characters, in the order sent: 8 digits (0 to 7), CR, LF; then none. A volume's
@@ -95,9 +99,9 @@ module tone_command #(
         V = 5'd11, TENS = 5'd12, ONES = 5'd13, QUERY = 5'd14, SPACE = 5'd15, DECIMAL = 5'd16,
         SPACE_HZ = 5'd17, H = 5'd18, Z = 5'd19, SPACE_V = 5'd20;
     reg [4:0] next;
-    reg [31:0] answer;  // the report's decimal digits still to send, first in the top nibble
+    reg [31:0] answer;  // the report's decimal digits, the first to send in the top nibble
     reg report;  // the answer to "?": after the hex digits, the frequency and the volume
-    reg [2:0] decimals;  // decimal digits left, less one
+    reg [2:0] decimals;  // decimal digits left, less one (to work out, then to send)
     reg shown;  // a decimal digit sent, so that zeros after it are sent
 
     wire [7:0] lower = rx_data | 8'h20;
@@ -130,38 +134,37 @@ module tone_command #(
             default: letter_note = 4'd12;  // b
         endcase
     end
-    // One step of the division: the remainder doubled with the dividend's next bit, and less the
-    // divisor when that fits.
+    // One step of a division: the remainder doubled with the dividend's next bit, and less the
+    // divisor (CLK_HZ, or 10 for a decimal digit) when that fits.
     wire [4:0] bit_index = steps[4:0] - 1'b1;  // steps 32 down to 1: ROUNDING's 31 down to 0
     wire [RW-1:0] doubled = {rest[RW-2:0], in_hz ? ROUNDING[bit_index] : line[31]};
-    wire [RW:0] less = {1'b0, doubled} - {1'b0, DIVISOR};
-    wire fits = !less[RW] && !converting;
-    // One step of the multiplication, and of the conversion.
+    wire [RW:0] less = {1'b0, doubled} - (converting ? {{RW - 3{1'b0}}, 4'd10} : {1'b0, DIVISOR});
+    wire fits = !less[RW];
+    // One step of the multiplication.
     wire [4:0] bit_of_inc = 5'd0 - steps[4:0];  // steps 32 down to 1: bits 0 up to 31
     wire [RW-1:0] product = rest + (phase_inc[bit_of_inc] ? DIVISOR : {RW{1'b0}}) +
         {{RW - 1{1'b0}}, steps == 6'd1};
     wire unused_product = product[0];
-    reg [31:0] adjusted;
-    integer d;
-    always @(*)
-        for (d = 0; d < 8; d = d + 1)
-            adjusted[4*d+:4] = answer[4*d+:4] + (answer[4*d+:4] > 4'd4 ? 4'd3 : 4'd0);
-    wire unused_adjusted = adjusted[31];
 
     // What a line's end or a press starts. A press waits in pressed while an answer is worked out
     // or going out, and for a line that ends at its edge.
     reg pressed;
     wire line_end = rx_strobe && eol && kind != NONE && kind != IGNORED;
     wire take = dividing && steps == 6'd0;  // line holds the tone: take it, answer it
-    wire reported = converting && steps == 6'd0;
-    wire hz_ok = kind == DEC && !over && nonzero;
+    // A tone in Hz that gives phase_inc 0 (0 Hz) or above 2^31 (above CLK_HZ / 2) is refused.
+    wire refused_hz = in_hz && (line == 32'd0 || line[31] && line[30:0] != 31'd0);
+    wire digit_done = converting && steps == 6'd0;
+    wire reported = digit_done && decimals == 3'd0;
+    wire hz_ok = kind == DEC && !big;
     wire note_ok = kind == NOTE && has_octave;
-    wire busy = dividing || multiplying || converting;
+    wire busy = loading || dividing || multiplying || converting;
     wire idle = !busy && next == IDLE;
     wire press = (set || pressed) && idle && !line_end;
     wire [3:0] start_note = press ? set_note[3:0] : note;
     wire [3:0] start_octave = press ? set_note[7:4] : octave;
     wire typed = rx_strobe && !eol && idle && !press && kind != IGNORED;
+
+    always @(posedge clk) note_word <= notes[start_note];
 
     always @(posedge clk) begin
         send <= 1'b0;
@@ -171,10 +174,17 @@ module tone_command #(
             line <= 32'd0;
             rest <= {RW{1'b0}};
         end else if (press || line_end && note_ok) begin
-            line <= {octave8(start_note), 2'b00};
             rest <= {RW{1'b0}};
+        end else if (loading) begin
+            line <= {note_word, 2'b00};
         end else if (multiplying && steps != 6'd0) begin
             rest <= {1'b0, product[RW-1:1]};
+        end else if (multiplying) begin
+            // The frequency, into line for its digits.
+            line <= {{32 - RW{1'b0}}, rest};
+            rest <= {RW{1'b0}};
+        end else if (digit_done) begin
+            rest <= {RW{1'b0}};
         end else if (dividing || converting) begin
             rest <= fits ? less[RW-1:0] : doubled;
             line <= {line[30:0], fits};
@@ -186,7 +196,7 @@ module tone_command #(
             phase_inc <= INITIAL;
             volume <= VOLUME;
             kind <= NONE;
-            {dividing, multiplying, converting} <= 3'b000;
+            {loading, dividing, multiplying, converting} <= 4'b0000;
             next <= IDLE;
             pressed <= 1'b0;
         end else begin
@@ -194,8 +204,11 @@ module tone_command #(
             if (press || line_end && note_ok) begin
                 steps <= 6'd38 + {2'd0, start_octave};
                 in_hz <= 1'b0;
-                dividing <= 1'b1;
+                loading <= 1'b1;
                 next <= IDLE;
+            end else if (loading) begin
+                loading <= 1'b0;
+                dividing <= 1'b1;
             end else if (line_end) begin
                 // A line's end: its answer, or its division.
                 next <= QUERY;
@@ -203,6 +216,7 @@ module tone_command #(
                 in_hz <= 1'b1;
                 if (kind == HEX && count != 2'd0) begin
                     steps <= 6'd0;
+                    in_hz <= 1'b0;
                     dividing <= 1'b1;
                     next <= IDLE;
                 end
@@ -216,17 +230,24 @@ module tone_command #(
                 end
                 if (kind == ASK) begin
                     multiplying <= 1'b1;
+                    in_hz <= 1'b0;
                     next <= IDLE;
                 end
-            end else if (multiplying || converting) begin
+            end else if (multiplying) begin
                 steps <= steps - 1'b1;
-                if (converting) answer <= {adjusted[30:0], rest[FW-1]};
                 if (steps == 6'd0) begin
-                    {multiplying, converting} <= {1'b0, multiplying};
-                    steps <= FW;
-                    answer <= 32'd0;
-                    if (converting) begin
-                        answer <= answer;
+                    {multiplying, converting} <= 2'b01;
+                    steps <= 6'd32;
+                    decimals <= 3'd7;
+                end
+            end else if (converting) begin
+                steps <= steps - 1'b1;
+                if (steps == 6'd0) begin
+                    answer <= {rest[3:0], answer[31:4]};
+                    steps <= 6'd32;
+                    decimals <= decimals - 1'b1;
+                    if (decimals == 3'd0) begin
+                        converting <= 1'b0;
                         report <= 1'b1;
                         next <= FIRST_DIGIT;
                     end
@@ -235,9 +256,13 @@ module tone_command #(
                 steps <= steps - 1'b1;
             end else if (dividing) begin
                 dividing <= 1'b0;
-                phase_inc <= line;
-                report <= 1'b0;
-                next <= FIRST_DIGIT;
+                if (refused_hz) begin
+                    next <= QUERY;
+                end else begin
+                    phase_inc <= line;
+                    report <= 1'b0;
+                    next <= FIRST_DIGIT;
+                end
             end else if (next != IDLE && !tx_busy && !send) begin
                 // A volume below 10 has no tens, and a frequency no leading zeros: those places
                 // are skipped.
@@ -277,8 +302,7 @@ module tone_command #(
                 if (count != 2'd3) count <= count + 1'b1;
                 if (kind == NONE) begin
                     count <= 2'd1;
-                    over <= 1'b0;
-                    nonzero <= rx_data != "0";
+                    big <= 1'b0;
                     note <= letter_note;
                     {sharp_flat, has_octave} <= 2'b00;
                     if (digit) kind <= DEC;
@@ -292,9 +316,8 @@ module tone_command #(
                     case (kind)
                         DEC:
                         if (digit) begin
-                            over <= over || tenfold > HALF;
-                            nonzero <= nonzero || rx_data != "0";
-                        end else if (lower == "x" && count == 2'd1 && !nonzero) begin
+                            big <= big || tenfold[RW+2:BIG] != {RW + 3 - BIG{1'b0}};
+                        end else if (lower == "x" && count == 2'd1 && line[3:0] == 4'd0) begin
                             kind <= HEX;
                             count <= 2'd0;
                         end else kind <= BAD;

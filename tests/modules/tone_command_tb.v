@@ -57,7 +57,7 @@ module tone_command_tb;
     endtask
     task settle;  // edges enough for any answer to go out
         integer k;
-        for (k = 0; k < 400; k = k + 1) edge_;
+        for (k = 0; k < 1000; k = k + 1) edge_;
     endtask
     // type_(128'(TEXT)): the bytes of TEXT (up to 16, NULs skipped), each a strobe 3 edges apart.
     task type_(input [8*16-1:0] text);

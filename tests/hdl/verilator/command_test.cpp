@@ -303,7 +303,7 @@ class Command : public CommandLine {
     // Until nothing has been sent for a while: every answer out.
     void settle() {
         size_t seen = heard.size();
-        for (int quiet = 0; quiet < 200; quiet++) {
+        for (int quiet = 0; quiet < 600; quiet++) {
             edge();
             if (heard.size() != seen) {
                 seen = heard.size();
