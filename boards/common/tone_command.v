@@ -9,8 +9,8 @@
 //   v0 ... v16   the volume, in sixteenths of the loudest
 //   ?            the tone: phase_inc in 8 hex digits, the frequency in Hz, round(phase_inc *
 //                CLK_HZ / 2^32), and the volume, as "0002672A 440 Hz v6", by a multiplication
-//                of 32 edges and 8 divisions by 10 of 33 edges, on the same subtractor as the
-//                divisions by CLK_HZ
+//                of 32 edges and a division by each power of 10 from 10^7 down, of 34 edges a
+//                digit, on the same subtractor as the divisions by CLK_HZ
 // A tone's answer is the phase_inc taken, 8 hex digits, a volume's "v" and the volume; each is
 // followed by CR, LF. Any other line is refused with "?", CR, LF, and nothing changes. An empty
 // line (the LF of a CR LF) is ignored. A line begun while an answer is still being worked out or
@@ -44,29 +44,43 @@ module tone_command #(
     // division by CLK_HZ is a proper one): the smallest such power of 2.
     localparam BIG = $clog2(CLK_HZ / 2 + 1);
 
-    // The notes of octave 8 in Hz, times 2^16: B7 (Cb8), C8 ... B8, C9 (B#8). A note of octave o
-    // is f * 2^32 = this * 2^(o + 8): this, 2 bits of 0 and o + 6 more, divided by CLK_HZ. The
-    // table is a block RAM, read at the edge a note is taken.
-    (* ram_style = "block" *) reg [29:0] notes[0:15];
+    // A block RAM of the words the divisions take. 0 to 15: the notes of octave 8 in Hz, times
+    // 2^16: B7 (Cb8), C8 ... B8, C9 (B#8). A note of octave o is f * 2^32 = this * 2^(o + 8):
+    // this, 2 bits of 0 and o + 6 more, divided by CLK_HZ. 16 to 23: 10^0 to 10^7, the divisors of
+    // the report's digits. 24: CLK_HZ, the divisor of the rest. Read one edge ahead of its use:
+    // a note's word at the edge after it is taken (loading), the divisor through the division.
+    localparam [4:0] DIVISOR_WORD = 5'd24;
+    (* ram_style = "block" *) reg [29:0] words[0:31];
+    integer w;
     initial begin
-        notes[0] = 30'd258937088;
-        notes[1] = 30'd274334289;
-        notes[2] = 30'd290647054;
-        notes[3] = 30'd307929828;
-        notes[4] = 30'd326240288;
-        notes[5] = 30'd345639545;
-        notes[6] = 30'd366192342;
-        notes[7] = 30'd387967272;
-        notes[8] = 30'd411037006;
-        notes[9] = 30'd435478539;
-        notes[10] = 30'd461373440;
-        notes[11] = 30'd488808132;
-        notes[12] = 30'd517874176;
-        notes[13] = 30'd548668578;
-        notes[14] = 30'd548668578;
-        notes[15] = 30'd548668578;
+        for (w = 25; w < 32; w = w + 1) words[w] = 30'd0;
+        words[0] = 30'd258937088;
+        words[1] = 30'd274334289;
+        words[2] = 30'd290647054;
+        words[3] = 30'd307929828;
+        words[4] = 30'd326240288;
+        words[5] = 30'd345639545;
+        words[6] = 30'd366192342;
+        words[7] = 30'd387967272;
+        words[8] = 30'd411037006;
+        words[9] = 30'd435478539;
+        words[10] = 30'd461373440;
+        words[11] = 30'd488808132;
+        words[12] = 30'd517874176;
+        words[13] = 30'd548668578;
+        words[14] = 30'd548668578;
+        words[15] = 30'd548668578;
+        words[16] = 30'd1;
+        words[17] = 30'd10;
+        words[18] = 30'd100;
+        words[19] = 30'd1000;
+        words[20] = 30'd10000;
+        words[21] = 30'd100000;
+        words[22] = 30'd1000000;
+        words[23] = 30'd10000000;
+        words[24] = CLK_HZ;
     end
-    reg [29:0] note_word;
+    reg [29:0] word;
 
     // The line so far: what kind it is, from its first character (or "0x").
     localparam [2:0] NONE = 3'd0, HEX = 3'd1, DEC = 3'd2, NOTE = 3'd3, VOL = 3'd4, BAD = 3'd5,
@@ -87,8 +101,8 @@ module tone_command #(
     reg [5:0] steps;  // left
     reg loading, dividing, in_hz;
     // The report's work: the frequency, phase_inc * CLK_HZ / 2^32, into rest, a bit of phase_inc
-    // at each step, lowest first (rest + bit * CLK_HZ, halved); then into line, and divided by 10
-    // there 8 times (converting), each remainder a decimal digit, the lowest first, into answer.
+    // at each step, lowest first (rest + bit * CLK_HZ, halved); then into line. Each decimal digit
+    // is line divided by 10^k (converting), sent from line, the remainder going back to line.
     reg multiplying, converting;
 
     // The answer's characters, in the order sent: 8 digits (0 to 7), CR, LF; then none. A volume's
@@ -99,9 +113,8 @@ module tone_command #(
         V = 5'd11, TENS = 5'd12, ONES = 5'd13, QUERY = 5'd14, SPACE = 5'd15, DECIMAL = 5'd16,
         SPACE_HZ = 5'd17, H = 5'd18, Z = 5'd19, SPACE_V = 5'd20;
     reg [4:0] next;
-    reg [31:0] answer;  // the report's decimal digits, the first to send in the top nibble
     reg report;  // the answer to "?": after the hex digits, the frequency and the volume
-    reg [2:0] decimals;  // decimal digits left, less one (to work out, then to send)
+    reg [2:0] decimals;  // decimal digits left, less one: k of the next 10^k
     reg shown;  // a decimal digit sent, so that zeros after it are sent
 
     wire [7:0] lower = rx_data | 8'h20;
@@ -111,7 +124,7 @@ module tone_command #(
     // The hex digit's value; 0 for a character that is none (the x of 0x).
     wire [3:0] nibble = digit ? rx_data[3:0] : letter ? rx_data[3:0] + 4'd9 : 4'd0;
     // The hex digits are phase_inc's, which a tone's answer follows from the edge it is taken.
-    wire [3:0] top = next[4:3] == 2'd0 ? phase_inc[4*(7-next[2:0])+:4] : answer[31:28];
+    wire [3:0] top = next[4:3] == 2'd0 ? phase_inc[4*(7-next[2:0])+:4] : line[3:0];
     wire [7:0] hex = top < 4'd10 ? {4'h3, top} : 8'h37 + {4'h0, top};
     wire [6:0] asked = {line[7:4], 3'd0} + {2'd0, line[7:4], 1'd0} + {3'd0, line[3:0]};
     wire volume_ok = count != 2'd0 && count != 2'd3 && asked <= 7'd16;
@@ -135,10 +148,12 @@ module tone_command #(
         endcase
     end
     // One step of a division: the remainder doubled with the dividend's next bit, and less the
-    // divisor (CLK_HZ, or 10 for a decimal digit) when that fits.
+    // divisor (the word read: CLK_HZ, or 10^k for a decimal digit) when that fits. A division of
+    // a digit waits an edge (steps 33) for its divisor's word.
     wire [4:0] bit_index = steps[4:0] - 1'b1;  // steps 32 down to 1: ROUNDING's 31 down to 0
     wire [RW-1:0] doubled = {rest[RW-2:0], in_hz ? ROUNDING[bit_index] : line[31]};
-    wire [RW:0] less = {1'b0, doubled} - (converting ? {{RW - 3{1'b0}}, 4'd10} : {1'b0, DIVISOR});
+    wire [RW:0] less = {1'b0, doubled} - {1'b0, word[RW-1:0]};
+    wire [29-RW:0] unused_word = word[29:RW];
     wire fits = !less[RW];
     // One step of the multiplication.
     wire [4:0] bit_of_inc = 5'd0 - steps[4:0];  // steps 32 down to 1: bits 0 up to 31
@@ -153,8 +168,6 @@ module tone_command #(
     wire take = dividing && steps == 6'd0;  // line holds the tone: take it, answer it
     // A tone in Hz that gives phase_inc 0 (0 Hz) or above 2^31 (above CLK_HZ / 2) is refused.
     wire refused_hz = in_hz && (line == 32'd0 || line[31] && line[30:0] != 31'd0);
-    wire digit_done = converting && steps == 6'd0;
-    wire reported = digit_done && decimals == 3'd0;
     wire hz_ok = kind == DEC && !big;
     wire note_ok = kind == NOTE && has_octave;
     wire busy = loading || dividing || multiplying || converting;
@@ -163,28 +176,35 @@ module tone_command #(
     wire [3:0] start_note = press ? set_note[3:0] : note;
     wire [3:0] start_octave = press ? set_note[7:4] : octave;
     wire typed = rx_strobe && !eol && idle && !press && kind != IGNORED;
+    // A character goes out at this edge (if it is not a skipped place); a decimal digit's
+    // remainder then goes back to line.
+    wire sending = !busy && next != IDLE && !tx_busy && !send;
+    wire digit_sent = sending && next == DECIMAL;
+    wire note_start = press || line_end && note_ok;
+    wire decimal_part = report && (next == SPACE || next == DECIMAL);
 
-    always @(posedge clk) note_word <= notes[start_note];
+    always @(posedge clk)
+        word <= words[note_start ? {1'b0, start_note} : decimal_part ? {2'b10, decimals} : DIVISOR_WORD];
 
     always @(posedge clk) begin
         send <= 1'b0;
         // line and rest are cleared (their flip-flops' own reset) once a tone is taken or a line
         // ends with no division; a press clears what a line being typed left in them.
-        if (rst || take || reported || line_end && !hz_ok && !note_ok && kind != HEX) begin
+        if (rst || take || line_end && !hz_ok && !note_ok && kind != HEX) begin
             line <= 32'd0;
             rest <= {RW{1'b0}};
-        end else if (press || line_end && note_ok) begin
+        end else if (note_start) begin
             rest <= {RW{1'b0}};
         end else if (loading) begin
-            line <= {note_word, 2'b00};
+            line <= {word, 2'b00};
         end else if (multiplying && steps != 6'd0) begin
             rest <= {1'b0, product[RW-1:1]};
-        end else if (multiplying) begin
-            // The frequency, into line for its digits.
+        end else if (multiplying || digit_sent) begin
+            // The frequency, or what is left of it, into line for its digits.
             line <= {{32 - RW{1'b0}}, rest};
             rest <= {RW{1'b0}};
-        end else if (digit_done) begin
-            rest <= {RW{1'b0}};
+        end else if (converting && (steps == 6'd33 || steps == 6'd0)) begin
+            // waiting for the divisor, or done
         end else if (dividing || converting) begin
             rest <= fits ? less[RW-1:0] : doubled;
             line <= {line[30:0], fits};
@@ -201,7 +221,7 @@ module tone_command #(
             pressed <= 1'b0;
         end else begin
             pressed <= (pressed || set) && !press;
-            if (press || line_end && note_ok) begin
+            if (note_start) begin
                 steps <= 6'd38 + {2'd0, start_octave};
                 in_hz <= 1'b0;
                 loading <= 1'b1;
@@ -236,22 +256,14 @@ module tone_command #(
             end else if (multiplying) begin
                 steps <= steps - 1'b1;
                 if (steps == 6'd0) begin
-                    {multiplying, converting} <= 2'b01;
-                    steps <= 6'd32;
+                    multiplying <= 1'b0;
+                    report <= 1'b1;
                     decimals <= 3'd7;
+                    next <= FIRST_DIGIT;
                 end
             end else if (converting) begin
                 steps <= steps - 1'b1;
-                if (steps == 6'd0) begin
-                    answer <= {rest[3:0], answer[31:4]};
-                    steps <= 6'd32;
-                    decimals <= decimals - 1'b1;
-                    if (decimals == 3'd0) begin
-                        converting <= 1'b0;
-                        report <= 1'b1;
-                        next <= FIRST_DIGIT;
-                    end
-                end
+                if (steps == 6'd0) converting <= 1'b0;
             end else if (dividing && steps != 6'd0) begin
                 steps <= steps - 1'b1;
             end else if (dividing) begin
@@ -280,10 +292,15 @@ module tone_command #(
                     Z: send_data <= "z";
                     default: send_data <= hex;  // hex digits, and the decimal ones
                 endcase
-                if (next == DECIMAL) answer <= {answer[27:0], 4'd0};
                 next <= next == ONES || next == QUERY ? CR : next + 1'b1;
                 if (next == LAST_DIGIT) next <= report ? SPACE : CR;
-                if (next == SPACE) {decimals, shown} <= {3'd7, 1'b0};
+                // Each decimal digit is worked out before it is sent: from the space, and after
+                // each digit but the last.
+                if (next == SPACE || next == DECIMAL && decimals != 3'd0) begin
+                    converting <= 1'b1;
+                    steps <= 6'd33;
+                end
+                if (next == SPACE) shown <= 1'b0;
                 if (next == DECIMAL) begin
                     shown <= shown || top != 4'd0;
                     decimals <= decimals - 1'b1;
