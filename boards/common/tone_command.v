@@ -166,8 +166,10 @@ module tone_command #(
     reg pressed;
     wire line_end = rx_strobe && eol && kind != NONE && kind != IGNORED;
     wire take = dividing && steps == 6'd0;  // line holds the tone: take it, answer it
-    // A tone in Hz that gives phase_inc 0 (0 Hz) or above 2^31 (above CLK_HZ / 2) is refused.
-    wire refused_hz = in_hz && (line == 32'd0 || line[31] && line[30:0] != 31'd0);
+    // A tone in Hz that gives phase_inc 0 (0 Hz) or above 2^31 (above CLK_HZ / 2) is refused:
+    // the quotient's bits as they come, its top one (q_top) and whether any after it is set.
+    reg q_top, q_low;
+    wire refused_hz = in_hz && (!q_top && !q_low || q_top && q_low);
     wire hz_ok = kind == DEC && !big;
     wire note_ok = kind == NOTE && has_octave;
     wire busy = loading || dividing || multiplying || converting;
@@ -266,6 +268,8 @@ module tone_command #(
                 if (steps == 6'd0) converting <= 1'b0;
             end else if (dividing && steps != 6'd0) begin
                 steps <= steps - 1'b1;
+                if (steps == 6'd32) {q_top, q_low} <= {fits, 1'b0};
+                else q_low <= q_low || fits;
             end else if (dividing) begin
                 dividing <= 1'b0;
                 if (refused_hz) begin
