@@ -4,7 +4,8 @@
 //                exactly, by a long division of 32 edges
 //   A4 C#5 Bb3   a note, octaves 0 to 8, equal temperament on A4 = 440 Hz: phase_inc =
 //                floor(f * 2^32 / CLK_HZ), within 1 of the rounded figure, by a long division of
-//                38 edges plus the octave (the table's bits, then zeros)
+//                38 edges plus the octave (the table's bits, then zeros), after an edge to read
+//                the table
 //   x1b4e82 0x1B4E82  phase_inc in hex, 1 to 8 digits (of more, the last 8 count)
 //   v0 ... v16   the volume, in sixteenths of the loudest
 //   ?            the tone: phase_inc in 8 hex digits, the frequency in Hz, round(phase_inc *
