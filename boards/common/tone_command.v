@@ -127,8 +127,10 @@ module tone_command #(
     // The hex digits are phase_inc's, which a tone's answer follows from the edge it is taken.
     wire [3:0] top = next[4:3] == 2'd0 ? phase_inc[4*(7-next[2:0])+:4] : line[3:0];
     wire [7:0] hex = top < 4'd10 ? {4'h3, top} : 8'h37 + {4'h0, top};
-    wire [6:0] asked = {line[7:4], 3'd0} + {2'd0, line[7:4], 1'd0} + {3'd0, line[3:0]};
-    wire volume_ok = count != 2'd0 && count != 2'd3 && asked <= 7'd16;
+    // A volume's digits, tens and ones (a single digit's tens are the v's 0): 0 to 16.
+    wire [4:0] asked = {1'b0, line[3:0]} + (line[4] ? 5'd10 : 5'd0);
+    wire volume_ok = count != 2'd0 && count != 2'd3 && line[7:5] == 3'd0 &&
+        (!line[4] || line[3:0] <= 4'd6);
     wire [3:0] ones = volume >= 5'd10 ? volume[3:0] - 4'd10 : volume[3:0];
     // A decimal line's number with the digit typed: 10 rest + digit, as (4 rest + rest) * 2 +
     // digit.
@@ -248,7 +250,7 @@ module tone_command #(
                     next <= IDLE;
                 end
                 if (kind == VOL && volume_ok) begin
-                    volume <= asked[4:0];
+                    volume <= asked;
                     next <= V;
                 end
                 if (kind == ASK) begin

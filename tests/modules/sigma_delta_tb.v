@@ -50,7 +50,7 @@ module sigma_delta_tb;
     endtask
     // The level the loop takes for a settled low-pass: 11/16 of sample in offset binary, + 10240.
     function integer taken(input signed [15:0] s);
-        taken = (11 * (s + 32768) + 163840) / 16;
+        taken = (11 * ({{16{s[15]}}, s} + 32768) + 163840) / 16;
     endfunction
     // step: one edge; the level the loop passes at it (taken from the low-pass three edges
     // before: one to take it and one for each integrator) and the bit it gives go into error;
@@ -61,7 +61,7 @@ module sigma_delta_tb;
             passed = held;
             held = next_level;
             next_level = (11 * (p / 16) + 163840) / 16;
-            toward = (sample + 32768) * 16 + 15 - p;
+            toward = ({{16{sample[15]}}, sample} + 32768) * 16 + 15 - p;
             p = p + (toward >>> 4);
             edge_;
             error = error - (out ? 65536 : 0);
