@@ -250,6 +250,12 @@ block() {
             }'
         done
         ;;
+    dds_error)
+        # The DDS against the ideal sine of its 32-bit phase (bench/data/dds.txt).
+        data_lines dds.txt ideal_error | awk '{
+            printf "Against the ideal sine of the 32-bit phase, 32767 sin(2π phase / 2^32), a sample is at most %s LSB off (%s with `DITHER = 1`): the 12-bit phase drops up to one point of the table, a step of up to 32767 × 2π / 4096 = 50.27 LSB, and the table rounds to the nearest.\n", $2, $4
+        }'
+        ;;
     overload)
         # What reaches the band from inputs that overload an unguarded loop, and the tone after.
         data_lines dac.txt overload | awk '{

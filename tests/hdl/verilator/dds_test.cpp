@@ -3,6 +3,7 @@
 // dynamic range of coherent and non-coherent tones with FFTW. Writes dds_spectrum.txt (the
 // spectrum of one tone, from the HDL and from a model that mirrors with ~i) for
 // docs/dds_spectrum.sh.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -291,6 +292,24 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
         lengths += line;
     }
     figures += lengths + "\n";
+
+    // The largest error against the ideal sine of the 32-bit phase, |sample - 32767 sin(2 pi
+    // phase / 2^32)|, over every phase: at the ends of each point's phase range, where the sine
+    // is monotonic; with DITHER = 1, of either point the dither may take.
+    double bound = 0, bound_dither = 0;
+    for (unsigned p = 0; p < 4096; p++)
+        for (double t : {p / 4096.0, (p + 1) / 4096.0}) {
+            const double ideal = 32767 * std::sin(2 * M_PI * t);
+            const double e = std::fabs(full_wave(p) - ideal);
+            bound = std::max(bound, e);
+            bound_dither =
+                std::max({bound_dither, e, std::fabs(full_wave((p + 1) % 4096) - ideal)});
+        }
+    figures += "# the largest error against the ideal sine of the 32-bit phase (LSB), and with "
+               "DITHER = 1\n";
+    std::snprintf(line, sizeof line, "ideal_error %.2f dither %.2f\n", bound, bound_dither);
+    figures += line;
+    EXPECT_LT(bound, 32767 * 2 * M_PI / 4096 + 0.5 + 1e-9) << "past one point's step and rounding";
 
     // The sweep's worst tones, with and without dither, measured on the HDL: its minimum figures.
     for (const char *design : {"dds", "dither"}) {
