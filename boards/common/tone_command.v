@@ -39,7 +39,8 @@ module tone_command #(
     output reg [4:0] volume
 );
     localparam RW = $clog2(CLK_HZ) + 1;  // the division's remainder, doubled
-    localparam [RW-1:0] DIVISOR = CLK_HZ;
+    localparam [31:0] CLK = CLK_HZ;
+    localparam [RW-1:0] DIVISOR = CLK[RW-1:0];
     localparam [31:0] ROUNDING = CLK_HZ / 2;  // the low 32 bits of f * 2^32 + CLK_HZ / 2
     // A decimal line of 2^BIG Hz or more is above CLK_HZ / 2 (and below CLK_HZ, so that its
     // division by CLK_HZ is a proper one): the smallest such power of 2.
@@ -51,6 +52,7 @@ module tone_command #(
     // the report's digits. 24: CLK_HZ, the divisor of the rest. Read one edge ahead of its use:
     // a note's word at the edge after it is taken (loading), the divisor through the division.
     localparam [4:0] DIVISOR_WORD = 5'd24;
+    localparam [29:0] POWER_CAP = (30'd1 << RW) - 30'd1;
     (* ram_style = "block" *) reg [29:0] words[0:31];
     integer w;
     initial begin
@@ -71,15 +73,16 @@ module tone_command #(
         words[13] = 30'd548668578;
         words[14] = 30'd548668578;
         words[15] = 30'd548668578;
+        // (a power of 10 past the remainder's bits is above any frequency: the most it holds)
         words[16] = 30'd1;
         words[17] = 30'd10;
         words[18] = 30'd100;
         words[19] = 30'd1000;
         words[20] = 30'd10000;
         words[21] = 30'd100000;
-        words[22] = 30'd1000000;
-        words[23] = 30'd10000000;
-        words[24] = CLK_HZ;
+        words[22] = 1000000 < POWER_CAP ? 30'd1000000 : POWER_CAP;
+        words[23] = 10000000 < POWER_CAP ? 30'd10000000 : POWER_CAP;
+        words[24] = CLK[29:0];
     end
     reg [29:0] word;
 

@@ -13,15 +13,15 @@
 #include <gtest/gtest.h>
 
 #include "Vtone_command.h"
+#include "Vtone_command_3mhz.h"
 #include "Vtone_serial.h"
 #include "verilated.h"
 
 namespace {
 
-const uint64_t clk_hz = 12000000;
-
-// The model: what a line does, from the rules alone.
+// The model: what a line does, from the rules alone, at a clock of clk_hz.
 struct Model {
+    uint64_t clk_hz = 12000000;
     uint32_t phase_inc = 157482; // A4 at 12 MHz
     unsigned volume = 6;
 
@@ -241,7 +241,7 @@ std::string model_answer(Model &m, const Case &c) {
 }
 
 class CommandLine : public ::testing::Test {
-  protected:
+  public:
     VerilatedContext context;
     int failures = 0;
     void check(int n, const Case &c, const std::string &heard, const std::string &want,
@@ -260,10 +260,11 @@ class CommandLine : public ::testing::Test {
 };
 
 // tone_command with strobes as a receiver gives them, at random edges, into a transmitter that
-// is busy for a few edges after each character.
-class Command : public CommandLine {
-  protected:
-    Vtone_command dut{&context};
+// is busy for a few edges after each character; at the boards' 12 MHz, and at 3 MHz, where the
+// report's frequency has fewer bits than its largest power of 10.
+template <class Dut> class CommandOf : public CommandLine {
+  public:
+    Dut dut{&context};
     int busy_left = 0;
     std::string heard;
     std::mt19937 rng{20270103};
@@ -341,11 +342,16 @@ class Command : public CommandLine {
     }
 };
 
-TEST_F(Command, EveryLineAsTheModelSays) {
-    edge(false, 0, false, 0, true);
+class Command : public CommandOf<Vtone_command> {};
+class Command3MHz : public CommandOf<Vtone_command_3mhz> {};
+
+// The documented examples, then random lines; n lines in all.
+template <class Fixture> void every_line(Fixture &t, uint64_t clk_hz, int lines) {
+    t.edge(false, 0, false, 0, true);
     Model model;
-    EXPECT_EQ(dut.phase_inc, model.phase_inc);
-    EXPECT_EQ(dut.volume, model.volume);
+    model.clk_hz = clk_hz;
+    EXPECT_EQ(t.dut.phase_inc, model.phase_inc);
+    EXPECT_EQ(t.dut.volume, model.volume);
     // The documented examples first, then random lines.
     const char *examples[] = {"440",   "1000",    "C#5",     "x1b4e82", "0x1B4E82", "0x5", "0x0",
                               "X5",    "100",     "5000",    "10000",   "A4",       "Bb3", "Cb0",
@@ -354,19 +360,28 @@ TEST_F(Command, EveryLineAsTheModelSays) {
     int n = 0;
     for (const char *text : examples) {
         Case c{text, "\r\n", Case::NONE, 0, false, 0, 0};
-        heard.clear();
-        run(c);
+        t.heard.clear();
+        t.run(c);
         const std::string want = model_answer(model, c);
-        check(n++, c, heard, want, dut.phase_inc, model.phase_inc, dut.volume, model.volume);
+        t.check(n++, c, t.heard, want, t.dut.phase_inc, model.phase_inc, t.dut.volume,
+                model.volume);
     }
-    for (; n < 20000; n++) {
-        const Case c = random_case(rng);
-        heard.clear();
-        run(c);
+    for (; n < lines; n++) {
+        const Case c = random_case(t.rng);
+        t.heard.clear();
+        t.run(c);
         const std::string want = model_answer(model, c);
-        check(n, c, heard, want, dut.phase_inc, model.phase_inc, dut.volume, model.volume);
+        t.check(n, c, t.heard, want, t.dut.phase_inc, model.phase_inc, t.dut.volume, model.volume);
     }
-    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(t.failures, 0);
+}
+
+TEST_F(Command, EveryLineAsTheModelSays) {
+    every_line(*this, 12000000, 20000);
+}
+
+TEST_F(Command3MHz, EveryLineAsTheModelSays) {
+    every_line(*this, 3000000, 5000);
 }
 
 // tone_serial on the wire: each character a frame of 8N1 at the host's 115200 baud (its bit
