@@ -52,7 +52,15 @@ module tone_command #(
     // the report's digits. 24: CLK_HZ, the divisor of the rest. Read one edge ahead of its use:
     // a note's word at the edge after it is taken (loading), the divisor through the division.
     localparam [4:0] DIVISOR_WORD = 5'd24;
-    localparam [29:0] POWER_CAP = (30'd1 << RW) - 30'd1;
+    function [29:0] power_word(input integer k);
+        reg [63:0] power;
+        integer n;
+        begin
+            power = 64'd1;
+            for (n = 0; n < k; n = n + 1) power = power * 10;
+            power_word = power < (64'd1 << RW) ? power[29:0] : (30'd1 << RW) - 30'd1;
+        end
+    endfunction
     (* ram_style = "block" *) reg [29:0] words[0:31];
     integer w;
     initial begin
@@ -74,14 +82,7 @@ module tone_command #(
         words[14] = 30'd548668578;
         words[15] = 30'd548668578;
         // (a power of 10 past the remainder's bits is above any frequency: the most it holds)
-        words[16] = 30'd1;
-        words[17] = 30'd10;
-        words[18] = 30'd100;
-        words[19] = 30'd1000;
-        words[20] = 30'd10000;
-        words[21] = 30'd100000;
-        words[22] = 1000000 < POWER_CAP ? 30'd1000000 : POWER_CAP;
-        words[23] = 10000000 < POWER_CAP ? 30'd10000000 : POWER_CAP;
+        for (w = 0; w < 8; w = w + 1) words[16+w] = power_word(w);
         words[24] = CLK[29:0];
     end
     reg [29:0] word;
@@ -90,7 +91,7 @@ module tone_command #(
     localparam [2:0] NONE = 3'd0, HEX = 3'd1, DEC = 3'd2, NOTE = 3'd3, VOL = 3'd4, BAD = 3'd5,
         ASK = 3'd6, IGNORED = 3'd7;
     reg [2:0] kind;
-    reg [31:0] line;  // the line's characters as hex digits (a volume: its last two); a division's word
+    reg [31:0] line;  // the line's characters as hex digits, or a division's word
     reg [1:0] count;  // digits so far, up to 3
     reg big;  // a decimal line of 2^BIG or more
     reg [3:0] note;  // 0 for Cb ... 13 for B#
@@ -192,7 +193,8 @@ module tone_command #(
     wire decimal_part = report && (next == SPACE || next == DECIMAL);
 
     always @(posedge clk)
-        word <= words[note_start ? {1'b0, start_note} : decimal_part ? {2'b10, decimals} : DIVISOR_WORD];
+        word <= words[note_start ? {1'b0, start_note} : decimal_part ? {2'b10, decimals} :
+            DIVISOR_WORD];
 
     always @(posedge clk) begin
         send <= 1'b0;

@@ -1,7 +1,8 @@
 `timescale 1ns / 1ps
 // A first testbench for dds: a reset, then phase_inc = 2^32 / 64, a tone of f_clk / 64. valid must
 // rise LATENCY edges after the reset, and every sample after it be within 1 LSB of
-// 32767 * sin(2 * pi * n / 64), n the samples since valid rose. Ends with PASS, or FAIL and a non-zero exit status.
+// 32767 * sin(2 * pi * n / 64), n the samples since valid rose. Ends with PASS, or with FAIL and a
+// non-zero exit status.
 //   iverilog -g2012 -o dds_tb.vvp sine_rom.v $(sh examples/files.sh examples/dds/dds.f) examples/dds/dds_tb.v
 //   vvp -n dds_tb.vvp
 module dds_tb;

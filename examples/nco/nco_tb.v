@@ -2,7 +2,8 @@
 // A first testbench for nco: a reset, then phase_inc = 2^32 / 64 + 2^20, a tone just above
 // f_clk / 64 whose phases fall between the table's points. valid must rise LATENCY edges after the
 // reset, and every sine and cosine after it be within 2 LSB of 32767 * sin and cos of the true
-// phase, n * phase_inc, n the samples since valid rose. Ends with PASS, or FAIL and a non-zero exit status.
+// phase, n * phase_inc, n the samples since valid rose. Ends with PASS, or with FAIL and a non-zero
+// exit status.
 //   iverilog -g2012 -o nco_tb.vvp sine_rom.v $(sh examples/files.sh examples/nco/nco.f) examples/nco/nco_tb.v
 //   vvp -n nco_tb.vvp
 module nco_tb;

@@ -242,6 +242,18 @@ std::string model_answer(Model &m, const Case &c) {
 
 class CommandLine : public ::testing::Test {
   public:
+    uint8_t held_note = 0; // set_note holds from a press until the next
+
+    // The button's inputs at this edge, with the others already set, then the rising edge.
+    template <class Dut> void press_and_clock(Dut &dut, bool set, uint8_t note) {
+        dut.__SYM__set = set;
+        if (set)
+            held_note = note;
+        dut.set_note = held_note;
+        dut.eval();
+        dut.clk = 1;
+        dut.eval();
+    }
     VerilatedContext context;
     int failures = 0;
     void check(int n, const Case &c, const std::string &heard, const std::string &want,
@@ -268,7 +280,6 @@ template <class Dut> class CommandOf : public CommandLine {
     int busy_left = 0;
     std::string heard;
     std::mt19937 rng{20270103};
-    uint8_t held_note = 0; // set_note holds from a press until the next
 
     void TearDown() override {
         dut.final();
@@ -280,13 +291,7 @@ template <class Dut> class CommandOf : public CommandLine {
         dut.rst = rst;
         dut.rx_strobe = strobe;
         dut.rx_data = data;
-        dut.__SYM__set = set;
-        if (set)
-            held_note = note;
-        dut.set_note = held_note;
-        dut.eval();
-        dut.clk = 1;
-        dut.eval();
+        press_and_clock(dut, set, note);
         // The transmitter, as it saw send at this edge.
         if (busy_left)
             busy_left--;
@@ -397,7 +402,6 @@ class Serial : public CommandLine {
     bool last_tx = true;
     unsigned frame_bits = 0, frame_value = 0;
     const double edges_per_bit = 12e6 / 115200;
-    uint8_t held_note = 0;
 
     void TearDown() override {
         dut.final();
@@ -406,13 +410,7 @@ class Serial : public CommandLine {
         dut.clk = 0;
         dut.rst = rst;
         dut.rx = tx_line;
-        dut.__SYM__set = set;
-        if (set)
-            held_note = note;
-        dut.set_note = held_note;
-        dut.eval();
-        dut.clk = 1;
-        dut.eval();
+        press_and_clock(dut, set, note);
         now++;
         // The host's receiver: a falling edge starts a frame, each bit read at its middle.
         const bool tx = dut.tx;
