@@ -23,9 +23,10 @@ module sigma_delta (
     wire [19:0] p_next = p + {{3{toward[20]}}, toward[20:4]};
     wire [3:0] unused_toward = toward[3:0];
     // The loop's input, offset binary: 11/16 of p's top bits, and 2^15 (1 - 11/16) = 10240, so
-    // that mid-scale stays mid-scale: (8 + 2 + 1) xf / 16 + 10240, rounded down.
-    wire [15:0] xf = p[19:4];
-    wire [19:0] eleven = {1'b0, xf, 3'b000} + {3'b000, xf, 1'b0} + {4'b0000, xf} + 20'd163840;
+    // that mid-scale stays mid-scale: (11 xf + 163840) / 16 rounded down, which is 2^15 more
+    // than (8 + 2 + 1) s / 16 rounded down, s = xf - 2^15 signed (2^15 only flips the top bit).
+    wire signed [15:0] s = {~p[19], p[18:4]};
+    wire signed [19:0] eleven = {s[15], s, 3'b000} + {{3{s[15]}}, s, 1'b0} + {{4{s[15]}}, s};
     wire [3:0] unused_eleven = eleven[3:0];
 
     // The loop in LSBs of the loop's input, the output's levels y = +-2^15: two integrators,
@@ -58,7 +59,7 @@ module sigma_delta (
         end else begin
             out <= up;
             p <= p_next;
-            u <= eleven[19:4];
+            u <= {~eleven[19], eleven[18:4]};
             lfsr <= lfsr_next;
             step <= {3'b000, lfsr_next[12:0]} - {3'b000, lfsr[12:0]};
         end

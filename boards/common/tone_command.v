@@ -123,19 +123,27 @@ module tone_command #(
     reg shown;  // a decimal digit sent, so that zeros after it are sent
 
     wire [7:0] lower = rx_data | 8'h20;
-    wire digit = rx_data >= "0" && rx_data <= "9";
-    wire letter = lower >= "a" && lower <= "f";
+    // Character classes by their bits (a range compare would take a carry chain of its own):
+    // 0 to 9 are 8'h30 to 8'h39, a to g 8'h61 to 8'h67, and 0 to 8 8'h30 to 8'h38.
+    wire digit = rx_data[7:4] == 4'h3 && (!rx_data[3] || rx_data[2:1] == 2'b00);
+    wire a_to_g = lower[7:3] == 5'b01100 && lower[2:0] != 3'd0;
+    wire letter = a_to_g && lower[2:0] != 3'd7;  // a to f
+    wire octave_digit = rx_data[7:4] == 4'h3 && (!rx_data[3] || rx_data[2:0] == 3'd0);
     wire eol = rx_data == 8'h0d || rx_data == 8'h0a;
     // The hex digit's value; 0 for a character that is none (the x of 0x).
     wire [3:0] nibble = digit ? rx_data[3:0] : letter ? rx_data[3:0] + 4'd9 : 4'd0;
     // The hex digits are phase_inc's, which a tone's answer follows from the edge it is taken.
     wire [3:0] top = next[4:3] == 2'd0 ? phase_inc[4*(7-next[2:0])+:4] : line[3:0];
-    wire [7:0] hex = top < 4'd10 ? {4'h3, top} : 8'h37 + {4'h0, top};
+    // 0 to 9 are 8'h30 to 8'h39, A to F (10 to 15) 8'h41 to 8'h46.
+    wire below_ten = !top[3] || top[2:1] == 2'b00;
+    wire [2:0] letter_low = top[2:0] - 3'd1;  // 10 to 15: 1 to 6
+    wire [7:0] hex = below_ten ? {4'h3, top} : {5'b01000, letter_low};
     // A volume's digits, tens and ones (a single digit's tens are the v's 0): 0 to 16.
     wire [4:0] asked = {1'b0, line[3:0]} + (line[4] ? 5'd10 : 5'd0);
     wire volume_ok = count != 2'd0 && count != 2'd3 && line[7:5] == 3'd0 &&
-        (!line[4] || line[3:0] <= 4'd6);
-    wire [3:0] ones = volume >= 5'd10 ? volume[3:0] - 4'd10 : volume[3:0];
+        (!line[4] || !line[3] && line[2:0] != 3'd7);
+    wire ten_or_more = volume[4] || volume[3] && volume[2:1] != 2'b00;
+    wire [3:0] ones = ten_or_more ? volume[3:0] - 4'd10 : volume[3:0];
     // A decimal line's number with the digit typed: 10 rest + digit, as (4 rest + rest) * 2 +
     // digit.
     wire [RW+2:0] five = {2'b00, rest} + {rest, 2'b00};
@@ -290,7 +298,7 @@ module tone_command #(
             end else if (next != IDLE && !tx_busy && !send) begin
                 // A volume below 10 has no tens, and a frequency no leading zeros: those places
                 // are skipped.
-                send <= (next != TENS || volume >= 5'd10) &&
+                send <= (next != TENS || ten_or_more) &&
                     (next != DECIMAL || shown || top != 4'd0 || decimals == 3'd0);
                 case (next)
                     CR: send_data <= 8'h0d;
@@ -338,7 +346,7 @@ module tone_command #(
                     else if (lower == "x" || lower == "v") begin
                         kind <= lower == "x" ? HEX : VOL;
                         count <= 2'd0;
-                    end else if (lower >= "a" && lower <= "g") kind <= NOTE;
+                    end else if (a_to_g) kind <= NOTE;
                     else if (rx_data == "?") kind <= ASK;
                     else kind <= BAD;
                 end else begin
@@ -356,7 +364,7 @@ module tone_command #(
                         if (!has_octave && !sharp_flat && (rx_data == "#" || lower == "b")) begin
                             note <= rx_data == "#" ? note + 1'b1 : note - 1'b1;
                             sharp_flat <= 1'b1;
-                        end else if (!has_octave && rx_data >= "0" && rx_data <= "8") begin
+                        end else if (!has_octave && octave_digit) begin
                             octave <= rx_data[3:0];
                             has_octave <= 1'b1;
                         end else kind <= BAD;

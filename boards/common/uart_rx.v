@@ -1,5 +1,5 @@
 // A UART receiver, 8N1, least significant bit first: each frame's byte in data, with strobe high
-// for one edge. CLKS_PER_BIT, 4 or more, is the clock over the baud rate, rounded, as the instance
+// for one edge; data holds it from then until the middle of the next frame's first data bit. CLKS_PER_BIT, 4 or more, is the clock over the baud rate, rounded, as the instance
 // gives it (tone_serial.v). Each bit is sampled at its middle; a start bit that does not last to
 // its middle, or a frame whose stop bit is low, is dropped.
 module uart_rx #(
@@ -9,7 +9,7 @@ module uart_rx #(
     input wire rst,
     input wire rx,
     output reg strobe,
-    output reg [7:0] data
+    output wire [7:0] data
 );
     if (CLKS_PER_BIT < 4) begin : check
         uart_rx_CLKS_PER_BIT_must_be_4_or_more stop ();
@@ -24,6 +24,7 @@ module uart_rx #(
     reg [3:0] bit_n;  // 0 the start bit, 1..8 the data bits, 9 the stop bit
     reg [CW-1:0] count;  // edges to the middle of the next bit
     reg [7:0] shift;
+    assign data = shift;
 
     always @(posedge clk) begin
         sync <= {sync[0], rx};
@@ -47,7 +48,6 @@ module uart_rx #(
             end else if (bit_n == 4'd9) begin
                 busy <= 1'b0;
                 strobe <= sync[1];
-                data <= shift;
             end else begin
                 shift <= {sync[1], shift[7:1]};
             end
