@@ -1,7 +1,8 @@
 // The boards' command line, on the bytes of a UART: one command a line, ended by CR or LF, letters
 // in either case.
 //   440          a tone in Hz, decimal, 1 to CLK_HZ / 2: phase_inc = round(f * 2^32 / CLK_HZ),
-//                exactly, by a long division of 32 edges
+//                exactly: the digits summed as powers of 10, an add an edge, then a long
+//                division of 32 edges
 //   A4 C#5 Bb3   a note, octaves 0 to 8, equal temperament on A4 = 440 Hz: phase_inc =
 //                floor(f * 2^32 / CLK_HZ), within 1 of the rounded figure, by a long division of
 //                38 edges plus the octave (the table's bits, then zeros), after an edge to read
@@ -46,12 +47,14 @@ module tone_command #(
     // division by CLK_HZ is a proper one): the smallest such power of 2.
     localparam BIG = $clog2(CLK_HZ / 2 + 1);
 
-    // A block RAM of the words the divisions take. 0 to 15: the notes of octave 8 in Hz, times
+    // A block RAM of the words the arithmetic takes. 0 to 15: the notes of octave 8 in Hz, times
     // 2^16: B7 (Cb8), C8 ... B8, C9 (B#8). A note of octave o is f * 2^32 = this * 2^(o + 8):
-    // this, 2 bits of 0 and o + 6 more, divided by CLK_HZ. 16 to 23: 10^0 to 10^7, the divisors of
-    // the report's digits. 24: CLK_HZ, the divisor of the rest. Read one edge ahead of its use:
-    // a note's word at the edge after it is taken (loading), the divisor through the division.
-    localparam [4:0] DIVISOR_WORD = 5'd24;
+    // this, 2 bits of 0 and o + 6 more, divided by CLK_HZ. 16 to 23: 10^0 to 10^7, the powers of
+    // a decimal line's digits; 32 to 39: 2^RW less each, which the adder takes off the report's
+    // frequency. 24: CLK_HZ, the divisor of the rest. 28 to 31: the multiplication's, 0, CLK_HZ,
+    // 1 and CLK_HZ + 1. Read one edge ahead of its use: a note's word at the edge after it is
+    // taken (loading), the divisor through the division.
+    localparam [5:0] DIVISOR_WORD = 6'd24;
     function [29:0] power_word(input integer k);
         reg [63:0] power;
         integer n;
@@ -61,10 +64,19 @@ module tone_command #(
             power_word = power < (64'd1 << RW) ? power[29:0] : (30'd1 << RW) - 30'd1;
         end
     endfunction
-    (* ram_style = "block" *) reg [29:0] words[0:31];
+    // 2^RW - 10^k: rest + this carries out of rest's bits where rest >= 10^k; 0 for a power of 10
+    // past rest's bits, which never does.
+    function [29:0] less_power_word(input integer k);
+        reg [29:0] power;
+        begin
+            power = power_word(k);
+            less_power_word = power == (30'd1 << RW) - 30'd1 ? 30'd0 : (30'd1 << RW) - power;
+        end
+    endfunction
+    (* ram_style = "block" *) reg [29:0] words[0:63];
     integer w;
     initial begin
-        for (w = 25; w < 32; w = w + 1) words[w] = 30'd0;
+        for (w = 25; w < 64; w = w + 1) words[w] = 30'd0;
         words[0] = 30'd258937088;
         words[1] = 30'd274334289;
         words[2] = 30'd290647054;
@@ -83,7 +95,12 @@ module tone_command #(
         words[15] = 30'd548668578;
         // (a power of 10 past the remainder's bits is above any frequency: the most it holds)
         for (w = 0; w < 8; w = w + 1) words[16+w] = power_word(w);
+        for (w = 0; w < 8; w = w + 1) words[32+w] = less_power_word(w);
         words[24] = CLK[29:0];
+        words[28] = 30'd0;
+        words[29] = CLK[29:0];
+        words[30] = 30'd1;
+        words[31] = CLK[29:0] + 30'd1;
     end
     reg [29:0] word;
 
@@ -93,21 +110,26 @@ module tone_command #(
     reg [2:0] kind;
     reg [31:0] line;  // the line's characters as hex digits, or a division's word
     reg [1:0] count;  // digits so far, up to 3
-    reg big;  // a decimal line of 2^BIG or more
+    reg big;  // a decimal line past its sum's bits
     reg [3:0] note;  // 0 for Cb ... 13 for B#
     reg sharp_flat, has_octave;
     reg [3:0] octave;
 
-    // The divisions: rest (a decimal line's number as it is typed) and line, shifted up together
-    // an edge a step, the quotient's bits coming in at the bottom of line. The dividend's bits
-    // come from the top of line, or for a tone in Hz from ROUNDING. A note's word comes from the
-    // table at the edge after it is taken (loading).
+    // A decimal line's digits are typed into line as hex digits, and summed into rest from the
+    // top one down (summing): each digit times its power of 10, an add of the word an edge, the
+    // digit counted down in line's top 4 bits; a digit done, line moves up 4 bits and the next
+    // power of 10 is read (an edge). The divisions: rest and line, shifted up together an edge a
+    // step, the quotient's bits coming in at the bottom of line. The dividend's bits come from
+    // the top of line, or for a tone in Hz from ROUNDING. A note's word comes from the table at
+    // the edge after it is taken (loading).
     reg [RW-1:0] rest;
     reg [5:0] steps;  // left
-    reg loading, dividing, in_hz;
+    reg loading, summing, dividing, in_hz;
+    reg reading;  // summing or converting: the word of the next power of 10 being read
     // The report's work: the frequency, phase_inc * CLK_HZ / 2^32, into rest, a bit of phase_inc
-    // at each step, lowest first (rest + bit * CLK_HZ, halved); then into line. Each decimal digit
-    // is line divided by 10^k (converting), sent from line, the remainder going back to line.
+    // at each step, lowest first (rest + bit * CLK_HZ, halved). Each decimal digit is how many
+    // times 10^k comes off rest (converting), an edge each, counted down from 15 in line's top 4
+    // bits, after an edge to read the word.
     reg multiplying, converting;
 
     // The answer's characters, in the order sent: 8 digits (0 to 7), CR, LF; then none. A volume's
@@ -133,7 +155,7 @@ module tone_command #(
     // The hex digit's value; 0 for a character that is none (the x of 0x).
     wire [3:0] nibble = digit ? rx_data[3:0] : letter ? rx_data[3:0] + 4'd9 : 4'd0;
     // The hex digits are phase_inc's, which a tone's answer follows from the edge it is taken.
-    wire [3:0] top = next[4:3] == 2'd0 ? phase_inc[4*(7-next[2:0])+:4] : line[3:0];
+    wire [3:0] top = next[4:3] == 2'd0 ? phase_inc[4*(7-next[2:0])+:4] : ~line[31:28];
     // 0 to 9 are 8'h30 to 8'h39, A to F (10 to 15) 8'h41 to 8'h46.
     wire below_ten = !top[3] || top[2:1] == 2'b00;
     wire [2:0] letter_low = top[2:0] - 3'd1;  // 10 to 15: 1 to 6
@@ -144,11 +166,6 @@ module tone_command #(
         (!line[4] || !line[3] && line[2:0] != 3'd7);
     wire ten_or_more = volume[4] || volume[3] && volume[2:1] != 2'b00;
     wire [3:0] ones = ten_or_more ? volume[3:0] - 4'd10 : volume[3:0];
-    // A decimal line's number with the digit typed: 10 rest + digit, as (4 rest + rest) * 2 +
-    // digit.
-    wire [RW+2:0] five = {2'b00, rest} + {rest, 2'b00};
-    wire [RW+2:0] tenfold = {five[RW+1:0], 1'b0} + {{RW - 1{1'b0}}, rx_data[3:0]};
-    wire unused_five = five[RW+2];
     // A note's letter, c to b, as its place in the octave plus 1 (Cb being 0).
     reg [3:0] letter_note;
     always @(*) begin
@@ -170,11 +187,15 @@ module tone_command #(
     wire [RW:0] less = {1'b0, doubled} - {1'b0, word[RW-1:0]};
     wire [29-RW:0] unused_word = word[29:RW];
     wire fits = !less[RW];
-    // One step of the multiplication.
-    wire [4:0] bit_of_inc = 5'd0 - steps[4:0];  // steps 32 down to 1: bits 0 up to 31
-    wire [RW-1:0] product = rest + (phase_inc[bit_of_inc] ? DIVISOR : {RW{1'b0}}) +
-        {{RW - 1{1'b0}}, steps == 6'd1};
-    wire unused_product = product[0];
+    // The adder of the sum and of the multiplication: rest and the word read. A step of the
+    // multiplication adds the word of the bit of phase_inc that it takes (read at the step
+    // before): CLK_HZ or 0, and 1 more at the last step, which rounds. In the sum, a carry out of
+    // rest's bits makes the line too big.
+    wire [RW:0] product = {1'b0, rest} + {1'b0, word[RW-1:0]};
+    wire [4:0] bit_of_inc = 5'd1 - steps[4:0];  // read at steps 33 down to 2: bits 0 up to 31
+    wire [5:0] times_word = {4'b0111, steps == 6'd2, phase_inc[bit_of_inc]};
+    wire [3:0] digit_left = line[31:28];
+    wire [2:0] power = decimals;  // summing: the power of 10 of line's top digit
 
     // What a line's end or a press starts. A press waits in pressed while an answer is worked out
     // or going out, and for a line that ends at its edge.
@@ -186,55 +207,62 @@ module tone_command #(
     reg q_top, q_low;
     wire refused_hz = in_hz && (!q_top && !q_low || q_top && q_low);
     wire hz_ok = kind == DEC && !big;
+    wire summed_ok = !big && rest[RW-1:BIG] == {RW - BIG{1'b0}};  // below 2^BIG
     wire note_ok = kind == NOTE && has_octave;
-    wire busy = loading || dividing || multiplying || converting;
+    wire busy = loading || summing || dividing || multiplying || converting;
     wire idle = !busy && next == IDLE;
     wire press = (set || pressed) && idle && !line_end;
     wire [3:0] start_note = press ? set_note[3:0] : note;
     wire [3:0] start_octave = press ? set_note[7:4] : octave;
     wire typed = rx_strobe && !eol && idle && !press && kind != IGNORED;
-    // A character goes out at this edge (if it is not a skipped place); a decimal digit's
-    // remainder then goes back to line.
+    // A character goes out at this edge (if it is not a skipped place); the report's space and
+    // each of its decimal digits but the last start the next digit.
     wire sending = !busy && next != IDLE && !tx_busy && !send;
-    wire digit_sent = sending && next == DECIMAL;
+    wire next_digit = sending && (next == SPACE || next == DECIMAL && decimals != 3'd0);
+    wire last_digit = sending && next == DECIMAL && decimals == 3'd0;
     wire note_start = press || line_end && note_ok;
-    wire decimal_part = report && (next == SPACE || next == DECIMAL);
+    wire adding = !reading && (summing && digit_left != 4'd0 || converting && product[RW]);
 
     always @(posedge clk)
-        word <= words[note_start ? {1'b0, start_note} : decimal_part ? {2'b10, decimals} :
-            DIVISOR_WORD];
+        word <= words[note_start ? {2'b00, start_note} : summing ? {3'b010, power} :
+            converting ? {3'b100, power} : multiplying ? times_word : DIVISOR_WORD];
 
     always @(posedge clk) begin
         send <= 1'b0;
         // line and rest are cleared (their flip-flops' own reset) once a tone is taken or a line
         // ends with no division; a press clears what a line being typed left in them.
-        if (rst || take || line_end && !hz_ok && !note_ok && kind != HEX) begin
+        if (rst || take || line_end && !hz_ok && !note_ok && kind != HEX || last_digit ||
+            summing && !reading && digit_left == 4'd0 && power == 3'd0 && !summed_ok) begin
             line <= 32'd0;
             rest <= {RW{1'b0}};
         end else if (note_start) begin
             rest <= {RW{1'b0}};
         end else if (loading) begin
             line <= {word, 2'b00};
+        end else if (adding) begin
+            rest <= product[RW-1:0];
+            line[31:28] <= digit_left - 1'b1;
+        end else if (summing && !reading) begin
+            line <= {line[27:0], 4'h0};
+        end else if (next_digit) begin
+            line[31:28] <= 4'hf;
+        end else if (multiplying && steps == 6'd33) begin
+            // the first bit's word on its way
         end else if (multiplying && steps != 6'd0) begin
-            rest <= {1'b0, product[RW-1:1]};
-        end else if (multiplying || digit_sent) begin
-            // The frequency, or what is left of it, into line for its digits.
-            line <= {{32 - RW{1'b0}}, rest};
-            rest <= {RW{1'b0}};
-        end else if (converting && (steps == 6'd33 || steps == 6'd0)) begin
-            // waiting for the divisor, or done
-        end else if (dividing || converting) begin
+            rest <= product[RW:1];
+        end else if (dividing && in_hz && steps == 6'd33) begin
+            // waiting for the divisor
+        end else if (dividing && steps != 6'd0) begin
             rest <= fits ? less[RW-1:0] : doubled;
             line <= {line[30:0], fits};
         end else if (typed) begin
             line <= {line[27:0], nibble};
-            if (digit && (kind == NONE || kind == DEC)) rest <= tenfold[RW-1:0];
         end
         if (rst) begin
             phase_inc <= INITIAL;
             volume <= VOLUME;
             kind <= NONE;
-            {loading, dividing, multiplying, converting} <= 4'b0000;
+            {loading, summing, dividing, multiplying, converting} <= 5'b00000;
             next <= IDLE;
             pressed <= 1'b0;
         end else begin
@@ -259,7 +287,10 @@ module tone_command #(
                     next <= IDLE;
                 end
                 if (hz_ok) begin
-                    dividing <= 1'b1;
+                    steps <= 6'd33;  // the sum, then an edge to read the divisor
+                    summing <= 1'b1;
+                    reading <= 1'b1;
+                    decimals <= 3'd7;
                     next <= IDLE;
                 end
                 if (kind == VOL && volume_ok) begin
@@ -267,9 +298,24 @@ module tone_command #(
                     next <= V;
                 end
                 if (kind == ASK) begin
+                    steps <= 6'd33;
                     multiplying <= 1'b1;
                     in_hz <= 1'b0;
                     next <= IDLE;
+                end
+            end else if (summing) begin
+                reading <= 1'b0;
+                if (!reading && digit_left != 4'd0) begin
+                    big <= big || product[RW];
+                end else if (!reading) begin
+                    // this digit done: the next power of 10, or the division
+                    reading <= 1'b1;
+                    decimals <= decimals - 1'b1;
+                    if (power == 3'd0) begin
+                        summing <= 1'b0;
+                        if (summed_ok) dividing <= 1'b1;
+                        else next <= QUERY;
+                    end
                 end
             end else if (multiplying) begin
                 steps <= steps - 1'b1;
@@ -280,8 +326,8 @@ module tone_command #(
                     next <= FIRST_DIGIT;
                 end
             end else if (converting) begin
-                steps <= steps - 1'b1;
-                if (steps == 6'd0) converting <= 1'b0;
+                reading <= 1'b0;
+                if (!reading && !product[RW]) converting <= 1'b0;
             end else if (dividing && steps != 6'd0) begin
                 steps <= steps - 1'b1;
                 if (steps == 6'd32) {q_top, q_low} <= {fits, 1'b0};
@@ -316,9 +362,9 @@ module tone_command #(
                 if (next == LAST_DIGIT) next <= report ? SPACE : CR;
                 // Each decimal digit is worked out before it is sent: from the space, and after
                 // each digit but the last.
-                if (next == SPACE || next == DECIMAL && decimals != 3'd0) begin
+                if (next_digit) begin
                     converting <= 1'b1;
-                    steps <= 6'd33;
+                    reading <= 1'b1;
                 end
                 if (next == SPACE) shown <= 1'b0;
                 if (next == DECIMAL) begin
@@ -353,7 +399,8 @@ module tone_command #(
                     case (kind)
                         DEC:
                         if (digit) begin
-                            big <= big || tenfold[RW+2:BIG] != {RW + 3 - BIG{1'b0}};
+                            // more than 8 digits: one that leaves line's top is not a 0
+                            big <= big || line[31:28] != 4'd0;
                         end else if (lower == "x" && count == 2'd1 && line[3:0] == 4'd0) begin
                             kind <= HEX;
                             count <= 2'd0;
