@@ -41,68 +41,80 @@ module tone_command #(
 );
     localparam RW = $clog2(CLK_HZ) + 1;  // the division's remainder, doubled
     localparam [31:0] CLK = CLK_HZ;
-    localparam [RW-1:0] DIVISOR = CLK[RW-1:0];
     localparam [31:0] ROUNDING = CLK_HZ / 2;  // the low 32 bits of f * 2^32 + CLK_HZ / 2
     // A decimal line of 2^BIG Hz or more is above CLK_HZ / 2 (and below CLK_HZ, so that its
     // division by CLK_HZ is a proper one): the smallest such power of 2.
     localparam BIG = $clog2(CLK_HZ / 2 + 1);
 
-    // A block RAM of the words the arithmetic takes. 0 to 15: the notes of octave 8 in Hz, times
-    // 2^16: B7 (Cb8), C8 ... B8, C9 (B#8). A note of octave o is f * 2^32 = this * 2^(o + 8):
-    // this, 2 bits of 0 and o + 6 more, divided by CLK_HZ. 16 to 23: 10^0 to 10^7, the powers of
-    // a decimal line's digits; 32 to 39: 2^RW less each, which the adder takes off the report's
-    // frequency. 24: CLK_HZ, the divisor of the rest. 28 to 31: the multiplication's, 0, CLK_HZ,
-    // 1 and CLK_HZ + 1. Read one edge ahead of its use: a note's word at the edge after it is
-    // taken (loading), the divisor through the division.
-    localparam [5:0] DIVISOR_WORD = 6'd24;
-    function [29:0] power_word(input integer k);
+    // A block RAM of the words the arithmetic takes, 32 bits. 0 to 143: the notes' phase_inc,
+    // {octave, note} for octaves 0 to 8. 224 to 231: 10^0 to 10^7, the powers of a decimal line's
+    // digits; 232 to 239: 2^RW less each, which the adder takes off the report's frequency. 240:
+    // CLK_HZ, the divisor of the rest. 244 to 247: the multiplication's, 0, CLK_HZ, 1 and
+    // CLK_HZ + 1. Read one edge ahead of its use: a note's word at the edge after it is taken
+    // (loading), the divisor through the division.
+    localparam [31:0] POWERS = 224, LESS_POWERS = 232, DIVISOR_WORD = 240, TIMES = 244;
+    // A note's frequency in octave 8 in Hz, times 2^16 and rounded: B7 (Cb8), C8 ... B8, C9
+    // (B#8). A note of octave o is f * 2^32 = this * 2^(o + 8), and its phase_inc that divided by
+    // CLK_HZ, rounded down.
+    function [63:0] note_word(input integer n);
+        case (n)
+            0: note_word = 64'd258937088;
+            1: note_word = 64'd274334289;
+            2: note_word = 64'd290647054;
+            3: note_word = 64'd307929828;
+            4: note_word = 64'd326240288;
+            5: note_word = 64'd345639545;
+            6: note_word = 64'd366192342;
+            7: note_word = 64'd387967272;
+            8: note_word = 64'd411037006;
+            9: note_word = 64'd435478539;
+            10: note_word = 64'd461373440;
+            11: note_word = 64'd488808132;
+            12: note_word = 64'd517874176;
+            default: note_word = 64'd548668578;  // 13, and 14 and 15 alike
+        endcase
+    endfunction
+    function [31:0] note_inc(input integer octave, input integer n);
+        reg [63:0] f;
+        begin
+            f = note_word(n) << (octave + 8);
+            f = f / {32'd0, CLK};
+            note_inc = f[31:0];
+        end
+    endfunction
+    function [31:0] power_word(input integer k);
         reg [63:0] power;
         integer n;
         begin
             power = 64'd1;
             for (n = 0; n < k; n = n + 1) power = power * 10;
-            power_word = power < (64'd1 << RW) ? power[29:0] : (30'd1 << RW) - 30'd1;
+            power_word = power < (64'd1 << RW) ? power[31:0] : (32'd1 << RW) - 32'd1;
         end
     endfunction
     // 2^RW - 10^k: rest + this carries out of rest's bits where rest >= 10^k; 0 for a power of 10
     // past rest's bits, which never does.
-    function [29:0] less_power_word(input integer k);
-        reg [29:0] power;
+    function [31:0] less_power_word(input integer k);
+        reg [31:0] power;
         begin
             power = power_word(k);
-            less_power_word = power == (30'd1 << RW) - 30'd1 ? 30'd0 : (30'd1 << RW) - power;
+            less_power_word = power == (32'd1 << RW) - 32'd1 ? 32'd0 : (32'd1 << RW) - power;
         end
     endfunction
-    (* ram_style = "block" *) reg [29:0] words[0:63];
-    integer w;
+    (* ram_style = "block" *) reg [31:0] words[0:255];
+    integer w, o;
     initial begin
-        for (w = 25; w < 64; w = w + 1) words[w] = 30'd0;
-        words[0] = 30'd258937088;
-        words[1] = 30'd274334289;
-        words[2] = 30'd290647054;
-        words[3] = 30'd307929828;
-        words[4] = 30'd326240288;
-        words[5] = 30'd345639545;
-        words[6] = 30'd366192342;
-        words[7] = 30'd387967272;
-        words[8] = 30'd411037006;
-        words[9] = 30'd435478539;
-        words[10] = 30'd461373440;
-        words[11] = 30'd488808132;
-        words[12] = 30'd517874176;
-        words[13] = 30'd548668578;
-        words[14] = 30'd548668578;
-        words[15] = 30'd548668578;
+        for (w = 0; w < 256; w = w + 1) words[w] = 32'd0;
+        for (o = 0; o < 9; o = o + 1)
+            for (w = 0; w < 16; w = w + 1) words[16*o+w] = note_inc(o, w);
         // (a power of 10 past the remainder's bits is above any frequency: the most it holds)
-        for (w = 0; w < 8; w = w + 1) words[16+w] = power_word(w);
-        for (w = 0; w < 8; w = w + 1) words[32+w] = less_power_word(w);
-        words[24] = CLK[29:0];
-        words[28] = 30'd0;
-        words[29] = CLK[29:0];
-        words[30] = 30'd1;
-        words[31] = CLK[29:0] + 30'd1;
+        for (w = 0; w < 8; w = w + 1) words[POWERS+w] = power_word(w);
+        for (w = 0; w < 8; w = w + 1) words[LESS_POWERS+w] = less_power_word(w);
+        words[DIVISOR_WORD] = CLK;
+        words[TIMES+1] = CLK;
+        words[TIMES+2] = 32'd1;
+        words[TIMES+3] = CLK + 32'd1;
     end
-    reg [29:0] word;
+    reg [31:0] word;
 
     // The line so far: what kind it is, from its first character (or "0x").
     localparam [2:0] NONE = 3'd0, HEX = 3'd1, DEC = 3'd2, NOTE = 3'd3, VOL = 3'd4, BAD = 3'd5,
@@ -183,9 +195,9 @@ module tone_command #(
     // divisor (the word read: CLK_HZ, or 10^k for a decimal digit) when that fits. A division of
     // a digit waits an edge (steps 33) for its divisor's word.
     wire [4:0] bit_index = steps[4:0] - 1'b1;  // steps 32 down to 1: ROUNDING's 31 down to 0
-    wire [RW-1:0] doubled = {rest[RW-2:0], in_hz ? ROUNDING[bit_index] : line[31]};
+    wire [RW-1:0] doubled = {rest[RW-2:0], ROUNDING[bit_index]};
     wire [RW:0] less = {1'b0, doubled} - {1'b0, word[RW-1:0]};
-    wire [29-RW:0] unused_word = word[29:RW];
+    wire [31-RW:0] unused_word = word[31:RW];
     wire fits = !less[RW];
     // The adder of the sum and of the multiplication: rest and the word read. A step of the
     // multiplication adds the word of the bit of phase_inc that it takes (read at the step
@@ -193,7 +205,7 @@ module tone_command #(
     // rest's bits makes the line too big.
     wire [RW:0] product = {1'b0, rest} + {1'b0, word[RW-1:0]};
     wire [4:0] bit_of_inc = 5'd1 - steps[4:0];  // read at steps 33 down to 2: bits 0 up to 31
-    wire [5:0] times_word = {4'b0111, steps == 6'd2, phase_inc[bit_of_inc]};
+    wire [7:0] times_word = TIMES[7:0] | {6'd0, steps == 6'd2, phase_inc[bit_of_inc]};
     wire [3:0] digit_left = line[31:28];
     wire [2:0] power = decimals;  // summing: the power of 10 of line's top digit
 
@@ -224,21 +236,18 @@ module tone_command #(
     wire adding = !reading && (summing && digit_left != 4'd0 || converting && product[RW]);
 
     always @(posedge clk)
-        word <= words[note_start ? {2'b00, start_note} : summing ? {3'b010, power} :
-            converting ? {3'b100, power} : multiplying ? times_word : DIVISOR_WORD];
+        word <= words[note_start ? {start_octave, start_note} : summing ? POWERS[7:0] | {5'd0, power} :
+            converting ? LESS_POWERS[7:0] | {5'd0, power} : multiplying ? times_word :
+            DIVISOR_WORD[7:0]];
 
     always @(posedge clk) begin
         send <= 1'b0;
         // line and rest are cleared (their flip-flops' own reset) once a tone is taken or a line
         // ends with no division; a press clears what a line being typed left in them.
-        if (rst || take || line_end && !hz_ok && !note_ok && kind != HEX || last_digit ||
+        if (rst || take || loading || line_end && !hz_ok && !note_ok && kind != HEX || last_digit ||
             summing && !reading && digit_left == 4'd0 && power == 3'd0 && !summed_ok) begin
             line <= 32'd0;
             rest <= {RW{1'b0}};
-        end else if (note_start) begin
-            rest <= {RW{1'b0}};
-        end else if (loading) begin
-            line <= {word, 2'b00};
         end else if (adding) begin
             rest <= product[RW-1:0];
             line[31:28] <= digit_left - 1'b1;
@@ -250,7 +259,7 @@ module tone_command #(
             // the first bit's word on its way
         end else if (multiplying && steps != 6'd0) begin
             rest <= product[RW:1];
-        end else if (dividing && in_hz && steps == 6'd33) begin
+        end else if (dividing && steps == 6'd33) begin
             // waiting for the divisor
         end else if (dividing && steps != 6'd0) begin
             rest <= fits ? less[RW-1:0] : doubled;
@@ -268,13 +277,13 @@ module tone_command #(
         end else begin
             pressed <= (pressed || set) && !press;
             if (note_start) begin
-                steps <= 6'd38 + {2'd0, start_octave};
-                in_hz <= 1'b0;
                 loading <= 1'b1;
                 next <= IDLE;
             end else if (loading) begin
                 loading <= 1'b0;
-                dividing <= 1'b1;
+                phase_inc <= word;
+                report <= 1'b0;
+                next <= FIRST_DIGIT;
             end else if (line_end) begin
                 // A line's end: its answer, or its division.
                 next <= QUERY;
