@@ -166,8 +166,12 @@ module tone_command #(
     wire eol = rx_data == 8'h0d || rx_data == 8'h0a;
     // The hex digit's value; 0 for a character that is none (the x of 0x).
     wire [3:0] nibble = digit ? rx_data[3:0] : letter ? rx_data[3:0] + 4'd9 : 4'd0;
-    // The hex digits are phase_inc's, which a tone's answer follows from the edge it is taken.
-    wire [3:0] top = next[4:3] == 2'd0 ? phase_inc[4*(7-next[2:0])+:4] : ~line[31:28];
+    // The hex digits are phase_inc's, which a tone's answer follows from the edge it is taken,
+    // read a nibble at a time; the multiplication reads its bits from the same nibbles.
+    wire [4:0] bit_of_inc = 5'd1 - steps[4:0];  // read at steps 33 down to 2: bits 0 up to 31
+    wire [2:0] nibble_at = multiplying ? bit_of_inc[4:2] : ~next[2:0];
+    wire [3:0] inc_nibble = phase_inc[4*nibble_at+:4];
+    wire [3:0] top = next[4:3] == 2'd0 ? inc_nibble : ~line[31:28];
     // 0 to 9 are 8'h30 to 8'h39, A to F (10 to 15) 8'h41 to 8'h46.
     wire below_ten = !top[3] || top[2:1] == 2'b00;
     wire [2:0] letter_low = top[2:0] - 3'd1;  // 10 to 15: 1 to 6
@@ -204,8 +208,7 @@ module tone_command #(
     // before): CLK_HZ or 0, and 1 more at the last step, which rounds. In the sum, a carry out of
     // rest's bits makes the line too big.
     wire [RW:0] product = {1'b0, rest} + {1'b0, word[RW-1:0]};
-    wire [4:0] bit_of_inc = 5'd1 - steps[4:0];  // read at steps 33 down to 2: bits 0 up to 31
-    wire [7:0] times_word = TIMES[7:0] | {6'd0, steps == 6'd2, phase_inc[bit_of_inc]};
+    wire [7:0] times_word = TIMES[7:0] | {6'd0, steps == 6'd2, inc_nibble[bit_of_inc[1:0]]};
     wire [3:0] digit_left = line[31:28];
     wire [2:0] power = decimals;  // summing: the power of 10 of line's top digit
 
@@ -251,8 +254,9 @@ module tone_command #(
         end else if (adding) begin
             rest <= product[RW-1:0];
             line[31:28] <= digit_left - 1'b1;
-        end else if (summing && !reading) begin
-            line <= {line[27:0], 4'h0};
+        end else if (summing && !reading || typed) begin
+            // the next digit of the sum up to the top, or a character typed in
+            line <= {line[27:0], summing ? 4'h0 : nibble};
         end else if (next_digit) begin
             line[31:28] <= 4'hf;
         end else if (multiplying && steps == 6'd33) begin
@@ -264,8 +268,6 @@ module tone_command #(
         end else if (dividing && steps != 6'd0) begin
             rest <= fits ? less[RW-1:0] : doubled;
             line <= {line[30:0], fits};
-        end else if (typed) begin
-            line <= {line[27:0], nibble};
         end
         if (rst) begin
             phase_inc <= INITIAL;
