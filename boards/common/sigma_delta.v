@@ -35,21 +35,23 @@ module sigma_delta (
     // in it, j = b + d, so that the quantizer is j's sign bit: j = j + a - 2 y + (d' - d), with
     // d' - d taken a step ahead. u - y and (d' - d) - 2 y need no add: y = +-2^15 only sets their
     // top bits. a stays within +-2^18 and j within +-2^20: a sum past either bound restarts both
-    // from 0 (no input the tests play reaches it), so 22 bits hold every sum and nothing wraps.
-    reg signed [21:0] a, j;
+    // from 0 (no input the tests play reaches it), so 20 bits hold every sum of a, 22 every sum
+    // of j, and nothing wraps.
+    reg signed [19:0] a;
+    reg signed [20:0] j;
     reg [15:0] u;  // offset binary
     reg [15:0] step;  // d' - d, from -8191 to 8191
     reg [15:0] lfsr;  // x^16 + x^14 + x^13 + x^11 + 1, never 0
     wire [15:0] lfsr_next = {lfsr[14:0], lfsr[15] ^ lfsr[13] ^ lfsr[12] ^ lfsr[10]};
     wire [2:0] unused_lfsr = lfsr[15:13];
-    wire up = !j[21];  // y = +2^15
+    wire up = !j[20];  // y = +2^15
     // u - y: u (offset binary, 0 to 2^16) less 2^16 where y is up; the same for the step.
-    wire signed [21:0] u_less = {{6{up}}, u};
+    wire signed [19:0] u_less = {{4{up}}, u};
     wire signed [21:0] step_less = {{5{up}}, ~step[15], step};
-    wire signed [21:0] a_sum = a + u_less;
-    wire signed [21:0] j_sum = j + a + step_less;
+    wire signed [19:0] a_sum = a + u_less;
+    wire signed [21:0] j_sum = {j[20], j} + {{2{a[19]}}, a} + step_less;
     // Past +-2^18 (a) or +-2^20 (j): the bits above the bound are not all the sign.
-    wire over = a_sum[21:18] != {4{a_sum[21]}} || j_sum[21:20] != {2{j_sum[21]}};
+    wire over = a_sum[19:18] != {2{a_sum[19]}} || j_sum[21:20] != {2{j_sum[21]}};
     always @(posedge clk) begin
         if (rst) begin
             {out, step} <= 17'd0;
@@ -64,11 +66,11 @@ module sigma_delta (
             step <= {3'b000, lfsr_next[12:0]} - {3'b000, lfsr[12:0]};
         end
         if (rst || over) begin
-            a <= 22'sd0;
-            j <= 22'sd0;
+            a <= 20'sd0;
+            j <= 21'sd0;
         end else begin
             a <= a_sum;
-            j <= j_sum;
+            j <= j_sum[20:0];
         end
     end
 endmodule

@@ -124,8 +124,7 @@ module tone_command #(
     reg [1:0] count;  // digits so far, up to 3
     reg big;  // a decimal line past its sum's bits
     reg [3:0] note;  // 0 for Cb ... 13 for B#
-    reg sharp_flat, has_octave;
-    reg [3:0] octave;
+    reg sharp_flat, has_octave;  // a note's octave is its last character: line's last digit
 
     // A decimal line's digits are typed into line as hex digits, and summed into rest from the
     // top one down (summing): each digit times its power of 10, an add of the word an edge, the
@@ -228,7 +227,7 @@ module tone_command #(
     wire idle = !busy && next == IDLE;
     wire press = (set || pressed) && idle && !line_end;
     wire [3:0] start_note = press ? set_note[3:0] : note;
-    wire [3:0] start_octave = press ? set_note[7:4] : octave;
+    wire [3:0] start_octave = press ? set_note[7:4] : line[3:0];
     wire typed = rx_strobe && !eol && idle && !press && kind != IGNORED;
     // A character goes out at this edge (if it is not a skipped place); the report's space and
     // each of its decimal digits but the last start the next digit.
@@ -423,7 +422,6 @@ module tone_command #(
                             note <= rx_data == "#" ? note + 1'b1 : note - 1'b1;
                             sharp_flat <= 1'b1;
                         end else if (!has_octave && octave_digit) begin
-                            octave <= rx_data[3:0];
                             has_octave <= 1'b1;
                         end else kind <= BAD;
                         default: kind <= BAD;
