@@ -49,9 +49,9 @@ module tone_command #(
     // A block RAM of the words the arithmetic takes, 32 bits. 0 to 143: the notes' phase_inc,
     // {octave, note} for octaves 0 to 8. 224 to 231: 10^0 to 10^7, the powers of a decimal line's
     // digits; 232 to 239: 2^RW less each, which the adder takes off the report's frequency. 240:
-    // CLK_HZ, the divisor of the rest. 244 to 247: the multiplication's, 0, CLK_HZ, 1 and
-    // CLK_HZ + 1. Read one edge ahead of its use: a note's word at the edge after it is taken
-    // (loading), the divisor through the division.
+    // 2^RW - CLK_HZ, which takes the divisor off a division's remainder. 244 to 247: the
+    // multiplication's, 0, CLK_HZ, 1 and CLK_HZ + 1. Read one edge ahead of its use: a note's
+    // word at the edge after it is taken (loading), the divisor through the division.
     localparam [31:0] POWERS = 224, LESS_POWERS = 232, DIVISOR_WORD = 240, TIMES = 244;
     // A note's frequency in octave 8 in Hz, times 2^16 and rounded: B7 (Cb8), C8 ... B8, C9
     // (B#8). A note of octave o is f * 2^32 = this * 2^(o + 8), and its phase_inc that divided by
@@ -109,7 +109,7 @@ module tone_command #(
         // (a power of 10 past the remainder's bits is above any frequency: the most it holds)
         for (w = 0; w < 8; w = w + 1) words[POWERS+w] = power_word(w);
         for (w = 0; w < 8; w = w + 1) words[LESS_POWERS+w] = less_power_word(w);
-        words[DIVISOR_WORD] = CLK;
+        words[DIVISOR_WORD] = (32'd1 << RW) - CLK;
         words[TIMES+1] = CLK;
         words[TIMES+2] = 32'd1;
         words[TIMES+3] = CLK + 32'd1;
@@ -194,20 +194,18 @@ module tone_command #(
             default: letter_note = 4'd12;  // b
         endcase
     end
-    // One step of a division: the remainder doubled with the dividend's next bit, and less the
-    // divisor (the word read: CLK_HZ, or 10^k for a decimal digit) when that fits. A division of
-    // a digit waits an edge (steps 33) for its divisor's word.
+    // The one adder: rest, or in a division rest doubled with the dividend's next bit, plus the
+    // word read. A step of a division adds 2^RW - CLK_HZ: it carries out of rest's bits where
+    // the divisor fits, and the sum is then the remainder less it. A step of the multiplication
+    // adds the word of the bit of phase_inc that it takes (read at the step before): CLK_HZ or
+    // 0, and 1 more at the last step, which rounds. In the sum, a carry out of rest's bits makes
+    // the line too big. A division waits an edge (steps 33) for its divisor's word.
     wire [4:0] bit_index = steps[4:0] - 1'b1;  // steps 32 down to 1: ROUNDING's 31 down to 0
     wire [RW-1:0] doubled = {rest[RW-2:0], ROUNDING[bit_index]};
-    wire [RW:0] less = {1'b0, doubled} - {1'b0, word[RW-1:0]};
+    wire [RW:0] product = {1'b0, dividing ? doubled : rest} + {1'b0, word[RW-1:0]};
     wire [31-RW:0] unused_word = word[31:RW];
-    wire fits = !less[RW];
-    // The adder of the sum and of the multiplication: rest and the word read. A step of the
-    // multiplication adds the word of the bit of phase_inc that it takes (read at the step
-    // before): CLK_HZ or 0, and 1 more at the last step, which rounds. In the sum, a carry out of
-    // rest's bits makes the line too big.
-    wire [RW:0] product = {1'b0, rest} + {1'b0, word[RW-1:0]};
-    wire [7:0] times_word = TIMES[7:0] | {6'd0, steps == 6'd2, inc_nibble[bit_of_inc[1:0]]};
+    wire fits = product[RW];
+    wire times_bit = inc_nibble[bit_of_inc[1:0]];
     wire [3:0] digit_left = line[31:28];
     wire [2:0] power = decimals;  // summing: the power of 10 of line's top digit
 
@@ -235,12 +233,16 @@ module tone_command #(
     wire next_digit = sending && (next == SPACE || next == DECIMAL && decimals != 3'd0);
     wire last_digit = sending && next == DECIMAL && decimals == 3'd0;
     wire note_start = press || line_end && note_ok;
+    // The word of the sum's or the report's power of 10 (POWERS or LESS_POWERS), of the
+    // multiplication's step (TIMES), or the divisor, by their bits: 8'b1110_0kkk, 8'b1110_1kkk,
+    // 8'b1111_01lb, 8'b1111_0000.
+    wire powers = summing || converting;
+    wire [7:0] other_word = {3'b111, !powers, converting,
+        powers ? power : {multiplying, multiplying && steps == 6'd2, multiplying && times_bit}};
     wire adding = !reading && (summing && digit_left != 4'd0 || converting && product[RW]);
 
     always @(posedge clk)
-        word <= words[note_start ? {start_octave, start_note} : summing ? POWERS[7:0] | {5'd0, power} :
-            converting ? LESS_POWERS[7:0] | {5'd0, power} : multiplying ? times_word :
-            DIVISOR_WORD[7:0]];
+        word <= words[note_start ? {start_octave, start_note} : other_word];
 
     always @(posedge clk) begin
         send <= 1'b0;
@@ -265,7 +267,7 @@ module tone_command #(
         end else if (dividing && steps == 6'd33) begin
             // waiting for the divisor
         end else if (dividing && steps != 6'd0) begin
-            rest <= fits ? less[RW-1:0] : doubled;
+            rest <= fits ? product[RW-1:0] : doubled;
             line <= {line[30:0], fits};
         end
         if (rst) begin
