@@ -15,13 +15,13 @@ module sigma_delta (
     output reg out
 );
     // All in offset binary: x = sample + 2^15, from 0 to 2^16 - 1. The low-pass p holds x with 4
-    // bits below its LSB, p += (16 x + 15 - p) / 16 rounded down: for a constant x it settles in
-    // 16 x + 1 ... 16 x + 15, so that its top 16 bits are x itself.
+    // bits below its LSB, p += (16 x + 15 - p) / 16 rounded down, which is x less p's top 16
+    // bits: for a constant x it settles in 16 x + 1 ... 16 x + 15, so that its top 16 bits are x
+    // itself.
     wire [15:0] x = {~sample[15], sample[14:0]};
     reg [19:0] p;
-    wire [20:0] toward = {1'b0, x, 4'hf} - {1'b0, p};
-    wire [19:0] p_next = p + {{3{toward[20]}}, toward[20:4]};
-    wire [3:0] unused_toward = toward[3:0];
+    wire [16:0] toward = {1'b0, x} - {1'b0, p[19:4]};
+    wire [19:0] p_next = p + {{3{toward[16]}}, toward};
     // The loop's input, offset binary: 11/16 of p's top bits, and 2^15 (1 - 11/16) = 10240, so
     // that mid-scale stays mid-scale: (11 xf + 163840) / 16 rounded down, which is 2^15 more
     // than (8 + 2 + 1) s / 16 rounded down, s = xf - 2^15 signed (2^15 only flips the top bit).

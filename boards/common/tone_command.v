@@ -200,8 +200,9 @@ module tone_command #(
     // adds the word of the bit of phase_inc that it takes (read at the step before): CLK_HZ or
     // 0, and 1 more at the last step, which rounds. In the sum, a carry out of rest's bits makes
     // the line too big. A division waits an edge (steps 33) for its divisor's word.
-    wire [4:0] bit_index = steps[4:0] - 1'b1;  // steps 32 down to 1: ROUNDING's 31 down to 0
-    wire [RW-1:0] doubled = {rest[RW-2:0], ROUNDING[bit_index]};
+    // steps 32 down to 1: ROUNDING's bits 31 down to 0
+    localparam [32:0] ROUNDING_BITS = {ROUNDING, 1'b0};
+    wire [RW-1:0] doubled = {rest[RW-2:0], ROUNDING_BITS[steps]};
     wire [RW:0] product = {1'b0, dividing ? doubled : rest} + {1'b0, word[RW-1:0]};
     wire [31-RW:0] unused_word = word[31:RW];
     wire fits = product[RW];
