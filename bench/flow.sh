@@ -17,6 +17,7 @@
 #                           (for Nexus, its carry chains' starts freed by bench/nexus_carry.py);
 #                           synth_top TOP OUT FILE... the same on other files and top
 #   resources STAT          a synthesis's LUTs, flip-flops, block RAMs and DSPs: "luts ffs rams dsps"
+#   logic_cells LOG         the iCE40 logic cells a placement uses, of the part's: "USED/ALL"
 #   part_flags              nextpnr's flags for the part of the last run_info
 #   relative FILE...        the paths from the working directory, as the WebAssembly tools need
 #   place RUN JSON LOG SEED [FLAGS...]   nextpnr for the run's part, pins and clock at that seed;
@@ -156,6 +157,15 @@ resources() {
             "$(cell_count "$1" SP SPX9 DP DPX9 SDPB SDPX9B pROM pROMX9)" \
             "$(cell_count "$1" MULT9X9 MULT18X18 MULT36X36 MULTALU18X18 MULTALU36X18 MULTADDALU18X18 ALU54D)"
         ;;
+    esac
+}
+
+# logic_cells LOG: the logic cells that a nextpnr-ice40 log counts as used, of the part's, as
+# USED/ALL; - for another family, whose cells are not of one kind.
+logic_cells() {
+    case ${family:-ice40} in
+    ice40) sed -n 's|.*ICESTORM_LC: *\([0-9][0-9]*\)/ *\([0-9][0-9]*\).*|\1/\2|p' "$1" | head -n 1 ;;
+    *) echo - ;;
     esac
 }
 

@@ -83,17 +83,19 @@ for t in $toolchains; do
 
     {
         echo "# Written by bench/fmax.sh: Fmax in MHz at each nextpnr seed, as nextpnr printed it, with the"
-        echo "# cells of the netlist and a hash of what it was built from (bench/flow.sh), for each run of"
-        echo "# bench/designs.txt; the tools it was measured with:"
+        echo "# cells of the netlist, the logic cells of the first seed's placement (iCE40: used/all),"
+        echo "# and a hash of what it was built from (bench/flow.sh), for each run of bench/designs.txt;"
+        echo "# the tools it was measured with:"
         # shellcheck disable=SC2046,SC2086 # the families, one word each
         tool_lines $(toolchain_tools $families)
-        printf '%-14s %-16s %5s %5s %4s %4s ' run source luts ffs rams dsps
+        printf '%-14s %-16s %5s %5s %4s %4s %9s ' run source luts ffs rams dsps lcs
         for seed in $seeds; do printf ' %6s' "seed$seed"; done
         echo
         for run in $runs; do
             run_info "$run"
             # shellcheck disable=SC2046,SC2183 # the four counts
-            printf '%-14s %-16s %5d %5d %4d %4d ' "$run" "$(source_hash "$run" sine_rom.v)" $(resources "$t/$run.stat")
+            printf '%-14s %-16s %5d %5d %4d %4d %9s ' "$run" "$(source_hash "$run" sine_rom.v)" $(resources "$t/$run.stat") \
+                "$(logic_cells "$t/$run.${seeds%% *}.log")"
             for seed in $seeds; do printf ' %6s' "$(cat "$t/$run.$seed.mhz")"; done
             echo
         done

@@ -292,13 +292,14 @@ block() {
         ;;
     boards)
         # The runs of the boards, those whose file list is under boards/.
-        echo "| Board | Part | Clock | LUTs | FFs | RAMs | DSPs | Fmax, seeds 1-5 | Median | Margin |"
-        echo "|-------|------|-------|------|-----|------|------|-----------------|--------|--------|"
+        echo "| Board | Part | Clock | LUTs | FFs | Logic cells | RAMs | DSPs | Fmax, seeds 1-5 | Median | Margin |"
+        echo "|-------|------|-------|------|-----|-------------|------|------|-----------------|--------|--------|"
         for r in $(runs); do
             run_info "$r"
             case $list in boards/*) ;; *) continue ;; esac
             margin=$(stat "$r" 3 | awk -v c="$clock" '{ printf "%.1fx", $1 / c }')
-            echo "| $label | $(part_name "$r") | $clock MHz | $(fmax "$r" luts) | $(fmax "$r" ffs) | $(fmax "$r" rams) | $(fmax "$r" dsps) | $(range "$r") | $(stat "$r" 3) MHz | $margin |"
+            fill=$(fmax "$r" lcs | awk -F/ 'NF == 2 && $2 > 0 { printf "%d of %d, %.1f %%", $1, $2, 100 * $1 / $2; next } { print }')
+            echo "| $label | $(part_name "$r") | $clock MHz | $(fmax "$r" luts) | $(fmax "$r" ffs) | $fill | $(fmax "$r" rams) | $(fmax "$r" dsps) | $(range "$r") | $(stat "$r" 3) MHz | $margin |"
         done
         ;;
     tools)

@@ -99,8 +99,8 @@ print("\n".join("a constant clock on " + n for n in bad))
 sys.exit(1 if bad else 0)' "$netlist" || fail "$1: a DSP block with a constant clock"
     fi
     if same_tools "$data"; then
-        want="$(recorded "$1" seed1) MHz, cells $(recorded "$1" luts) $(recorded "$1" ffs)"
-        [ "$2 MHz, cells $3 $4" = "$want" ] ||
+        want="$(recorded "$1" seed1) MHz, cells $(recorded "$1" luts) $(recorded "$1" ffs), logic cells $(recorded "$1" lcs)"
+        [ "$2 MHz, cells $3 $4, logic cells $(logic_cells "${netlist%.json}.pnr.log")" = "$want" ] ||
             fail "$1: ${data#"$repo_dir"/} has $want: the design changed since bench/fmax.sh measured it"
     fi
 }

@@ -1,24 +1,23 @@
 // The boards' command line, on the bytes of a UART: one command a line, ended by CR or LF, letters
-// in either case.
+// in either case. Its arithmetic is one adder, of rest and a word of a block RAM.
 //   440          a tone in Hz, decimal, 1 to CLK_HZ / 2: phase_inc = round(f * 2^32 / CLK_HZ),
 //                exactly: the digits summed as powers of 10, an add an edge, then a long
 //                division of 32 edges
 //   A4 C#5 Bb3   a note, octaves 0 to 8, equal temperament on A4 = 440 Hz: phase_inc =
-//                floor(f * 2^32 / CLK_HZ), within 1 of the rounded figure, by a long division of
-//                38 edges plus the octave (the table's bits, then zeros), after an edge to read
-//                the table
+//                floor(f * 2^32 / CLK_HZ), within 1 of the rounded figure, read from a table
+//                worked out for CLK_HZ when the design is built
 //   x1b4e82 0x1B4E82  phase_inc in hex, 1 to 8 digits (of more, the last 8 count)
 //   v0 ... v16   the volume, in sixteenths of the loudest
 //   ?            the tone: phase_inc in 8 hex digits, the frequency in Hz, round(phase_inc *
 //                CLK_HZ / 2^32), and the volume, as "0002672A 440 Hz v6", by a multiplication
-//                of 32 edges and a division by each power of 10 from 10^7 down, of 34 edges a
-//                digit, on the same subtractor as the divisions by CLK_HZ
+//                of 32 edges, then each decimal digit from 10^7 down by taking its power of 10
+//                off, an edge a time, as it is sent
 // A tone's answer is the phase_inc taken, 8 hex digits, a volume's "v" and the volume; each is
 // followed by CR, LF. Any other line is refused with "?", CR, LF, and nothing changes. An empty
 // line (the LF of a CR LF) is ignored. A line begun while an answer is still being worked out or
 // sent is ignored up to its end, with no answer, so that answers never cut into each other.
 // An edge with set high presses the button: the note set_note is taken as if it had been typed
-// ({octave, note}, note 0 for Cb up to 13 for B#: A4 is {4'd4, 4'd10}) once the answer going out,
+// ({octave, note}, octave 0 to 8, note 0 for Cb up to 13 for B#: A4 is {4'd4, 4'd10}) once the answer going out,
 // if any, is out (set_note must hold until then), and the line being typed then, if any, is
 // ignored up to its end: the note's answer is the only one. A line that ends at that edge is
 // taken first. After a reset phase_inc is INITIAL and the volume VOLUME.
