@@ -17,10 +17,10 @@
 // line (the LF of a CR LF) is ignored. A line begun while an answer is still being worked out or
 // sent is ignored up to its end, with no answer, so that answers never cut into each other.
 // An edge with set high presses the button: the note set_note is taken as if it had been typed
-// ({octave, note}, octave 0 to 8, note 0 for Cb up to 13 for B#: A4 is {4'd4, 4'd10}) once the answer going out,
-// if any, is out (set_note must hold until then), and the line being typed then, if any, is
-// ignored up to its end: the note's answer is the only one. A line that ends at that edge is
-// taken first. After a reset phase_inc is INITIAL and the volume VOLUME.
+// ({octave, note}, octave 0 to 8, note 0 for Cb up to 13 for B#: A4 is {4'd4, 4'd10}) once the
+// answer going out, if any, is out (set_note must hold until then), and the line being typed
+// then, if any, is ignored up to its end: the note's answer is the only one. A line that ends at
+// that edge is taken first. After a reset phase_inc is INITIAL and the volume VOLUME.
 module tone_command #(
     parameter CLK_HZ = 12_000_000,
     parameter [31:0] INITIAL = 32'd157482,  // A4 at 12 MHz
