@@ -1,7 +1,8 @@
 // A UART receiver, 8N1, least significant bit first: each frame's byte in data, with strobe high
-// for one edge; data holds it from then until the middle of the next frame's first data bit. CLKS_PER_BIT, 4 or more, is the clock over the baud rate, rounded, as the instance
-// gives it (tone_serial.v). Each bit is sampled at its middle; a start bit that does not last to
-// its middle, or a frame whose stop bit is low, is dropped.
+// for one edge; data holds it from then until the middle of the next frame's first data bit.
+// CLKS_PER_BIT, 4 or more, is the clock over the baud rate, rounded, as the instance gives it
+// (tone_serial.v). Each bit is sampled at its middle; a start bit that does not last to its
+// middle, or a frame whose stop bit is low, is dropped.
 module uart_rx #(
     parameter CLKS_PER_BIT = 4
 ) (
