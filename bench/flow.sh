@@ -161,10 +161,14 @@ resources() {
 }
 
 # logic_cells LOG: the logic cells that a nextpnr-ice40 log counts as used, of the part's, as
-# USED/ALL; - for another family, whose cells are not of one kind.
+# USED/ALL; - for another family, whose cells are not of one kind. Fails on a log without them.
 logic_cells() {
     case ${family:-ice40} in
-    ice40) sed -n 's|.*ICESTORM_LC: *\([0-9][0-9]*\)/ *\([0-9][0-9]*\).*|\1/\2|p' "$1" | head -n 1 ;;
+    ice40)
+        cells=$(sed -n 's|.*ICESTORM_LC: *\([0-9][0-9]*\)/ *\([0-9][0-9]*\).*|\1/\2|p' "$1" 2>/dev/null | head -n 1)
+        [ -n "$cells" ] || { echo "no logic cells in ${1:-a missing log}" >&2 && return 1; }
+        echo "$cells"
+        ;;
     *) echo - ;;
     esac
 }

@@ -93,9 +93,9 @@ for t in $toolchains; do
         echo
         for run in $runs; do
             run_info "$run"
+            cells=$(logic_cells "$t/$run.${seeds%% *}.log") || exit 1
             # shellcheck disable=SC2046,SC2183 # the four counts
-            printf '%-14s %-16s %5d %5d %4d %4d %9s ' "$run" "$(source_hash "$run" sine_rom.v)" $(resources "$t/$run.stat") \
-                "$(logic_cells "$t/$run.${seeds%% *}.log")"
+            printf '%-14s %-16s %5d %5d %4d %4d %9s ' "$run" "$(source_hash "$run" sine_rom.v)" $(resources "$t/$run.stat") "$cells"
             for seed in $seeds; do printf ' %6s' "$(cat "$t/$run.$seed.mhz")"; done
             echo
         done

@@ -34,7 +34,7 @@ module tone_command #(
     input wire [7:0] set_note,
     input wire tx_busy,
     output reg send,
-    output reg [7:0] send_data,
+    output wire [7:0] send_data,
     output reg [31:0] phase_inc,
     output reg [4:0] volume
 );
@@ -45,13 +45,24 @@ module tone_command #(
     // division by CLK_HZ is a proper one): the smallest such power of 2.
     localparam BIG = $clog2(CLK_HZ / 2 + 1);
 
-    // A block RAM of the words the arithmetic takes, 32 bits. 0 to 143: the notes' phase_inc,
-    // {octave, note} for octaves 0 to 8. 224 to 231: 10^0 to 10^7, the powers of a decimal line's
+    // The answer's characters, in the order sent: 8 digits (0 to 7), CR, LF; then none. A volume's
+    // answer starts at V, a refusal at QUERY.
+    // The report's, from the 8 digits: a space, the frequency's decimal digits (no leading zeros),
+    // " Hz ", then the volume's answer.
+    localparam [4:0] FIRST_DIGIT = 5'd0, LAST_DIGIT = 5'd7, CR = 5'd8, LF = 5'd9, IDLE = 5'd10,
+        V = 5'd11, TENS = 5'd12, ONES = 5'd13, QUERY = 5'd14, SPACE = 5'd15, DECIMAL = 5'd16,
+        SPACE_HZ = 5'd17, H = 5'd18, Z = 5'd19, SPACE_V = 5'd20;
+
+    // A block RAM of the words the arithmetic takes, 32 bits, and of the answers' characters.
+    // 0 to 143: the notes' phase_inc, {octave, note} for octaves 0 to 8. 144 to 159: the
+    // characters of the hex digits 0 to F; 160 to 191: that of each place of an answer that is
+    // not a digit, at 160 + the place (next). 224 to 231: 10^0 to 10^7, the powers of a decimal line's
     // digits; 232 to 239: 2^RW less each, which the adder takes off the report's frequency. 240:
     // 2^RW - CLK_HZ, which takes the divisor off a division's remainder. 244 to 247: the
     // multiplication's, 0, CLK_HZ, 1 and CLK_HZ + 1. Read one edge ahead of its use: a note's
     // word at the edge after it is taken (loading), the divisor through the division.
-    localparam [31:0] POWERS = 224, LESS_POWERS = 232, DIVISOR_WORD = 240, TIMES = 244;
+    localparam [31:0] DIGITS = 144, PLACES = 160, POWERS = 224, LESS_POWERS = 232,
+        DIVISOR_WORD = 240, TIMES = 244;
     // A note's frequency in octave 8 in Hz, times 2^16 and rounded: B7 (Cb8), C8 ... B8, C9
     // (B#8). A note of octave o is f * 2^32 = this * 2^(o + 8), and its phase_inc that divided by
     // CLK_HZ, rounded down.
@@ -99,6 +110,9 @@ module tone_command #(
             less_power_word = power == (32'd1 << RW) - 32'd1 ? 32'd0 : (32'd1 << RW) - power;
         end
     endfunction
+    function [7:0] place_at(input [4:0] place);
+        place_at = PLACES[7:0] | {3'd0, place};
+    endfunction
     (* ram_style = "block" *) reg [31:0] words[0:255];
     integer w, o;
     initial begin
@@ -106,8 +120,21 @@ module tone_command #(
         for (o = 0; o < 9; o = o + 1)
             for (w = 0; w < 16; w = w + 1) words[16*o+w] = note_inc(o, w);
         // (a power of 10 past the remainder's bits is above any frequency: the most it holds)
-        for (w = 0; w < 8; w = w + 1) words[POWERS+w] = power_word(w);
-        for (w = 0; w < 8; w = w + 1) words[LESS_POWERS+w] = less_power_word(w);
+        for (w = 0; w < 8; w = w + 1) begin
+            words[POWERS+w] = power_word(w);
+            words[LESS_POWERS+w] = less_power_word(w);
+        end
+        for (w = 0; w < 16; w = w + 1) words[DIGITS+w] = w < 10 ? "0" + w : "A" + w - 10;
+        words[place_at(CR)] = 32'h0d;
+        words[place_at(LF)] = 32'h0a;
+        words[place_at(V)] = "v";
+        words[place_at(TENS)] = "1";
+        words[place_at(QUERY)] = "?";
+        words[place_at(SPACE)] = " ";
+        words[place_at(SPACE_HZ)] = " ";
+        words[place_at(SPACE_V)] = " ";
+        words[place_at(H)] = "H";
+        words[place_at(Z)] = "z";
         words[DIVISOR_WORD] = (32'd1 << RW) - CLK;
         words[TIMES+1] = CLK;
         words[TIMES+2] = 32'd1;
@@ -119,7 +146,7 @@ module tone_command #(
     localparam [2:0] NONE = 3'd0, HEX = 3'd1, DEC = 3'd2, NOTE = 3'd3, VOL = 3'd4, BAD = 3'd5,
         ASK = 3'd6, IGNORED = 3'd7;
     reg [2:0] kind;
-    reg [31:0] line;  // the line's characters as hex digits, or a division's word
+    reg [31:0] line;  // the line's characters as hex digits, or a division's quotient
     reg [1:0] count;  // digits so far, up to 3
     reg big;  // a decimal line past its sum's bits
     reg [3:0] note;  // 0 for Cb ... 13 for B#
@@ -128,10 +155,10 @@ module tone_command #(
     // A decimal line's digits are typed into line as hex digits, and summed into rest from the
     // top one down (summing): each digit times its power of 10, an add of the word an edge, the
     // digit counted down in line's top 4 bits; a digit done, line moves up 4 bits and the next
-    // power of 10 is read (an edge). The divisions: rest and line, shifted up together an edge a
-    // step, the quotient's bits coming in at the bottom of line. The dividend's bits come from
-    // the top of line, or for a tone in Hz from ROUNDING. A note's word comes from the table at
-    // the edge after it is taken (loading).
+    // power of 10 is read (an edge). The division of a tone in Hz: rest and line, shifted up
+    // together an edge a step, the dividend's bits from ROUNDING coming in at the bottom of rest
+    // and the quotient's at the bottom of line. A note's phase_inc comes from the table at the
+    // edge after it is taken (loading).
     reg [RW-1:0] rest;
     reg [5:0] steps;  // left
     reg loading, summing, dividing, in_hz;
@@ -142,16 +169,9 @@ module tone_command #(
     // bits, after an edge to read the word.
     reg multiplying, converting;
 
-    // The answer's characters, in the order sent: 8 digits (0 to 7), CR, LF; then none. A volume's
-    // answer starts at V, a refusal at QUERY.
-    // The report's, from the 8 digits: a space, the frequency's decimal digits (no leading zeros),
-    // " Hz ", then the volume's answer.
-    localparam [4:0] FIRST_DIGIT = 5'd0, LAST_DIGIT = 5'd7, CR = 5'd8, LF = 5'd9, IDLE = 5'd10,
-        V = 5'd11, TENS = 5'd12, ONES = 5'd13, QUERY = 5'd14, SPACE = 5'd15, DECIMAL = 5'd16,
-        SPACE_HZ = 5'd17, H = 5'd18, Z = 5'd19, SPACE_V = 5'd20;
     reg [4:0] next;
     reg report;  // the answer to "?": after the hex digits, the frequency and the volume
-    reg [2:0] decimals;  // decimal digits left, less one: k of the next 10^k
+    reg [2:0] decimals;  // the sum's or the report's digits left, less one: k of the next 10^k
     reg shown;  // a decimal digit sent, so that zeros after it are sent
 
     wire [7:0] lower = rx_data | 8'h20;
@@ -170,16 +190,18 @@ module tone_command #(
     wire [2:0] nibble_at = multiplying ? bit_of_inc[4:2] : ~next[2:0];
     wire [3:0] inc_nibble = phase_inc[4*nibble_at+:4];
     wire [3:0] top = next[4:3] == 2'd0 ? inc_nibble : ~line[31:28];
-    // 0 to 9 are 8'h30 to 8'h39, A to F (10 to 15) 8'h41 to 8'h46.
-    wire below_ten = !top[3] || top[2:1] == 2'b00;
-    wire [2:0] letter_low = top[2:0] - 3'd1;  // 10 to 15: 1 to 6
-    wire [7:0] hex = below_ten ? {4'h3, top} : {5'b01000, letter_low};
     // A volume's digits, tens and ones (a single digit's tens are the v's 0): 0 to 16.
     wire [4:0] asked = {1'b0, line[3:0]} + (line[4] ? 5'd10 : 5'd0);
     wire volume_ok = count != 2'd0 && count != 2'd3 && line[7:5] == 3'd0 &&
         (!line[4] || !line[3] && line[2:0] != 3'd7);
     wire ten_or_more = volume[4] || volume[3] && volume[2:1] != 2'b00;
     wire [3:0] ones = ten_or_more ? volume[3:0] - 4'd10 : volume[3:0];
+    // The character sent: read from the table at the edge it is taken, so that it stands on
+    // send_data at the edge after, as send does. A digit's is that of its value.
+    wire digit_place = next[4:3] == 2'd0 || next == DECIMAL || next == ONES;
+    wire [3:0] value = next == ONES ? ones : top;
+    wire [7:0] place_word = digit_place ? DIGITS[7:0] | {4'd0, value} : place_at(next);
+    assign send_data = word[7:0];
     // A note's letter, c to b, as its place in the octave plus 1 (Cb being 0).
     reg [3:0] letter_note;
     always @(*) begin
@@ -207,7 +229,6 @@ module tone_command #(
     wire fits = product[RW];
     wire times_bit = inc_nibble[bit_of_inc[1:0]];
     wire [3:0] digit_left = line[31:28];
-    wire [2:0] power = decimals;  // summing: the power of 10 of line's top digit
 
     // What a line's end or a press starts. A press waits in pressed while an answer is worked out
     // or going out, and for a line that ends at its edge.
@@ -238,18 +259,19 @@ module tone_command #(
     // 8'b1111_01lb, 8'b1111_0000.
     wire powers = summing || converting;
     wire [7:0] other_word = {3'b111, !powers, converting,
-        powers ? power : {multiplying, multiplying && steps == 6'd2, multiplying && times_bit}};
+        powers ? decimals : {multiplying, multiplying && steps == 6'd2, multiplying && times_bit}};
     wire adding = !reading && (summing && digit_left != 4'd0 || converting && product[RW]);
 
     always @(posedge clk)
-        word <= words[note_start ? {start_octave, start_note} : other_word];
+        word <= words[note_start ? {start_octave, start_note} : sending ? place_word : other_word];
 
     always @(posedge clk) begin
         send <= 1'b0;
-        // line and rest are cleared (their flip-flops' own reset) once a tone is taken or a line
-        // ends with no division; a press clears what a line being typed left in them.
+        // line and rest are cleared (their flip-flops' own reset) once a tone is taken (a note's
+        // too, which clears what a line cut by a press left in them), a line ends with no
+        // division or with a sum too big, and the report's last digit goes out.
         if (rst || take || loading || line_end && !hz_ok && !note_ok && kind != HEX || last_digit ||
-            summing && !reading && digit_left == 4'd0 && power == 3'd0 && !summed_ok) begin
+            summing && !reading && digit_left == 4'd0 && decimals == 3'd0 && !summed_ok) begin
             line <= 32'd0;
             rest <= {RW{1'b0}};
         end else if (adding) begin
@@ -260,12 +282,10 @@ module tone_command #(
             line <= {line[27:0], summing ? 4'h0 : nibble};
         end else if (next_digit) begin
             line[31:28] <= 4'hf;
-        end else if (multiplying && steps == 6'd33) begin
-            // the first bit's word on its way
+        end else if ((multiplying || dividing) && steps == 6'd33) begin
+            // the first step's word on its way
         end else if (multiplying && steps != 6'd0) begin
             rest <= product[RW:1];
-        end else if (dividing && steps == 6'd33) begin
-            // waiting for the divisor
         end else if (dividing && steps != 6'd0) begin
             rest <= fits ? product[RW-1:0] : doubled;
             line <= {line[30:0], fits};
@@ -312,7 +332,6 @@ module tone_command #(
                 if (kind == ASK) begin
                     steps <= 6'd33;
                     multiplying <= 1'b1;
-                    in_hz <= 1'b0;
                     next <= IDLE;
                 end
             end else if (summing) begin
@@ -323,7 +342,7 @@ module tone_command #(
                     // this digit done: the next power of 10, or the division
                     reading <= 1'b1;
                     decimals <= decimals - 1'b1;
-                    if (power == 3'd0) begin
+                    if (decimals == 3'd0) begin
                         summing <= 1'b0;
                         if (summed_ok) dividing <= 1'b1;
                         else next <= QUERY;
@@ -358,18 +377,6 @@ module tone_command #(
                 // are skipped.
                 send <= (next != TENS || ten_or_more) &&
                     (next != DECIMAL || shown || top != 4'd0 || decimals == 3'd0);
-                case (next)
-                    CR: send_data <= 8'h0d;
-                    LF: send_data <= 8'h0a;
-                    V: send_data <= "v";
-                    TENS: send_data <= "1";
-                    ONES: send_data <= {4'h3, ones};
-                    QUERY: send_data <= "?";
-                    SPACE, SPACE_HZ, SPACE_V: send_data <= " ";
-                    H: send_data <= "H";
-                    Z: send_data <= "z";
-                    default: send_data <= hex;  // hex digits, and the decimal ones
-                endcase
                 next <= next == ONES || next == QUERY ? CR : next + 1'b1;
                 if (next == LAST_DIGIT) next <= report ? SPACE : CR;
                 // Each decimal digit is worked out before it is sent: from the space, and after
