@@ -56,11 +56,12 @@ module tone_command #(
     // A block RAM of the words the arithmetic takes, 32 bits, and of the answers' characters.
     // 0 to 143: the notes' phase_inc, {octave, note} for octaves 0 to 8. 144 to 159: the
     // characters of the hex digits 0 to F; 160 to 191: that of each place of an answer that is
-    // not a digit, at 160 + the place (next). 224 to 231: 10^0 to 10^7, the powers of a decimal line's
-    // digits; 232 to 239: 2^RW less each, which the adder takes off the report's frequency. 240:
-    // 2^RW - CLK_HZ, which takes the divisor off a division's remainder. 244 to 247: the
-    // multiplication's, 0, CLK_HZ, 1 and CLK_HZ + 1. Read one edge ahead of its use: a note's
-    // word at the edge after it is taken (loading), the divisor through the division.
+    // not a digit, at 160 + the place (next). 224 to 231: 10^0 to 10^7, the powers of a decimal
+    // line's digits; 232 to 239: 2^RW less each, which the adder takes off the report's
+    // frequency. 240: 2^RW - CLK_HZ, which takes the divisor off a division's remainder. 244 to
+    // 247: the multiplication's, 0, CLK_HZ, 1 and CLK_HZ + 1. Read one edge ahead of its use: a
+    // note's word at the edge after it is taken (loading), the divisor through the division, a
+    // character at the edge it is sent.
     localparam [31:0] DIGITS = 144, PLACES = 160, POWERS = 224, LESS_POWERS = 232,
         DIVISOR_WORD = 240, TIMES = 244;
     // A note's frequency in octave 8 in Hz, times 2^16 and rounded: B7 (Cb8), C8 ... B8, C9
