@@ -28,10 +28,12 @@
 #   seed_figures FILE RUN   the run's MHz at each seed, in the file's order
 #   fmax_stats FILE RUN     "min max median" of those
 #   tool_version TOOL       the version TOOL reports (fftw3: the library's, from pkg-config);
-#                           tool_lines TOOL...  a data file's "# tool NAME VERSION" lines for them;
+#                           tool_lines TOOL...  a data file's "# tool NAME VERSION" lines for them,
+#                           failing for a tool without a version;
 #                           recorded_version FILE TOOL  the one FILE was measured with
 #   same_tools FILE         whether every tool FILE records runs here at the recorded version; says
 #                           which differ
+#   run_tests CTEST_ARG...  ctest, failing unless every test it matches ran and passed
 #   cells_sim               the path of the Yosys on PATH's simulation models of the iCE40 cells
 root=${root:?set root to the directory that holds bench/ before sourcing bench/flow.sh}
 manifest=$root/bench/designs.txt
@@ -283,8 +285,23 @@ tool_version() {
 
 tool_lines() {
     for tool in "$@"; do
-        echo "# tool $tool $(tool_version "$tool")"
+        version=$(tool_version "$tool") && [ -n "$version" ] ||
+            { echo "no version of $tool: is it installed?" >&2 && return 1; }
+        echo "# tool $tool $version"
     done
+}
+
+# run_tests CTEST_ARG...: ctest with those arguments, failing unless at least one test matched and
+# every test ran and passed (ctest passes a skipped test, and one that did not run for a failed
+# fixture fails it): what a script runs before it writes the figures of those tests.
+run_tests() {
+    tests_out=$(ctest --no-tests=error "$@" 2>&1)
+    tests_status=$?
+    if [ "$tests_status" -ne 0 ] || echo "$tests_out" | grep -q 'tests did not run'; then
+        echo "$tests_out" | grep -E '\*\*\*|\((Skipped|Not Run|Failed)\)|No tests' >&2
+        echo "ctest $*: not every test ran and passed" >&2
+        return 1
+    fi
 }
 
 recorded_version() {

@@ -12,12 +12,13 @@ root=$repo
 # shellcheck source=bench/flow.sh
 . "$repo/bench/flow.sh"
 cd "$repo"
+# The tools' versions first: without them nothing is built or written.
+tools=$(tool_lines verilator fftw3) || { echo "spectra.sh: nothing written" >&2 && exit 1; }
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
-ctest --preset release -R '^hdl\.(generate|verilator\.build)$' >/dev/null ||
-    { echo "spectra.sh: the Verilated models did not build (ctest -R hdl.verilator.build)" >&2 && exit 1; }
+run_tests --preset release -R '^hdl\.(generate|verilator\.build)$' ||
+    { echo "spectra.sh: the Verilated models did not build (ctest -R hdl.verilator.build); nothing written" >&2 && exit 1; }
 cd build/tests/hdl/verilated
-tools=$(tool_lines verilator fftw3)
 for name in dds nco dac; do
     rm -f "$name.txt"
     SINE_ROM_DATA="$repo/bench/data" SINE_ROM_TOOLS="$tools" SINE_ROM_EXACT=0 "./${name}_test" >"$name.log" 2>&1 ||

@@ -5,10 +5,14 @@
 # nextpnr-ice40, fpga-icestorm, verilator, gnuplot-nox).
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
+root=$repo
+# shellcheck source=bench/flow.sh
+. "$repo/bench/flow.sh"
 cd "$repo"
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
-ctest --preset release -R '^boards\.icebreaker\.' >/dev/null
+run_tests --preset release -R '^boards\.icebreaker\.' ||
+    { echo "boards.sh: the iCEBreaker's tests did not pass; nothing written" >&2 && exit 1; }
 wave=$repo/build/tests/boards/icebreaker.wave
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,7 +23,7 @@ awk '/^# measure 001b4e82/ { on = 1; next } on && !/^#/ { if (!t0) t0 = $1; if (
 
 gnuplot <<PLOT
 set terminal pngcairo size 960,420 font "sans,10"
-set output "$repo/docs/icebreaker_tone.png"
+set output "$work/icebreaker_tone.png"
 set multiplot layout 1,2
 set grid
 set key below
@@ -34,4 +38,5 @@ set xlabel "time (ms)"
 plot "$work/command.txt" using 1:2 with lines lw 2 lc rgb "#1f77b4" title "sine", \
      "" using 1:3 with lines lw 2 lc rgb "#d62728" title "cosine"
 PLOT
+mv "$work/icebreaker_tone.png" docs/
 echo "wrote docs/icebreaker_tone.png"

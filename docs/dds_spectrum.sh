@@ -7,11 +7,18 @@
 # Needs what those tests need and gnuplot (Debian packages verilator, libfftw3-dev, gnuplot-nox).
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
+root=$repo
+# shellcheck source=bench/flow.sh
+. "$repo/bench/flow.sh"
 cd "$repo"
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
-ctest --preset release -R '^hdl\.verilator\.(dds|nco)$' >/dev/null
+run_tests --preset release -R '^hdl\.verilator\.(dds|nco)$' ||
+    { echo "dds_spectrum.sh: the tests that write the spectra did not pass; nothing written" >&2 && exit 1; }
 data=$repo/build/tests/hdl/verilated
+# Both pictures are drawn in a scratch directory, and moved into docs/ once both are.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 # The SFDR of a column as the test measured it, from the file's first line "# SFDR A B".
 sfdr() {
     awk -v c="$2" 'NR == 1 { print $(c + 1); exit }' "$1"
@@ -23,7 +30,7 @@ plot() { # FILE COLUMN COLOR: one spectrum, as lines from the floor
 dds=$data/dds_spectrum.txt
 gnuplot <<PLOT
 set terminal pngcairo size 960,420 font "sans,10"
-set output "$repo/docs/dds_spectrum.png"
+set output "$work/dds_spectrum.png"
 set multiplot layout 1,2
 set grid
 set key off
@@ -39,12 +46,11 @@ set title "mirrored with \\\\~i (1023-i), same tone: SFDR $(sfdr "$dds" 3) dBc"
 $(plot "$dds" 3 "#d62728")
 unset multiplot
 PLOT
-echo "wrote docs/dds_spectrum.png"
 
 nco=$data/nco_spectrum.txt
 gnuplot <<PLOT
 set terminal pngcairo size 960,420 font "sans,10"
-set output "$repo/docs/nco_spectrum.png"
+set output "$work/nco_spectrum.png"
 set multiplot layout 1,2
 set grid
 set key off
@@ -58,4 +64,5 @@ set title "nco.v sine, the same tone: SFDR $(sfdr "$nco" 3) dBc"
 $(plot "$nco" 3 "#1f77b4")
 unset multiplot
 PLOT
-echo "wrote docs/nco_spectrum.png"
+mv "$work/dds_spectrum.png" "$work/nco_spectrum.png" docs/
+echo "wrote docs/dds_spectrum.png and docs/nco_spectrum.png"

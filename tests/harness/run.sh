@@ -8,6 +8,9 @@
 #   run.sh harness.toolchain   a run's test on a stand-in nextpnr-ice40 of another version, with
 #                           other figures, checks floors only and passes; the same stand-in at the
 #                           recorded version fails it
+#   run.sh harness.measure  a data file gets no tool without its version, and the scripts that
+#                           write figures from tests fail, writing nothing, when a test they run
+#                           fails, is skipped or is missing, or a tool has no version
 set -u
 step=$1
 # shellcheck source=tests/common.sh
@@ -99,6 +102,67 @@ TOOL
         fi
     done
     finish "exact figures on the recorded tools, floors on others"
+    ;;
+harness.measure)
+    need cmake ctest
+    root=$repo_dir
+    # shellcheck source=bench/flow.sh
+    . "$repo_dir/bench/flow.sh"
+    # Stand-ins first on PATH: a verilator that gives a version or none (as when it is missing),
+    # and, for the sweep, a pkg-config that finds no FFTW.
+    mkdir "$work/bin" "$work/nofftw"
+    cat >"$work/bin/verilator" <<'TOOL'
+#!/bin/sh
+[ -n "$STANDIN_VERSION" ] && echo "Verilator $STANDIN_VERSION 2022-12-11"
+exit 0
+TOOL
+    printf '#!/bin/sh\nexit 1\n' >"$work/nofftw/pkg-config"
+    chmod +x "$work/bin/verilator" "$work/nofftw/pkg-config"
+    lines=$(PATH="$work/bin:$PATH" STANDIN_VERSION=5.006 tool_lines verilator) &&
+        [ "$lines" = "# tool verilator 5.006" ] || fail "tool_lines verilator gave \"$lines\""
+    PATH="$work/bin:$PATH" STANDIN_VERSION='' tool_lines verilator >/dev/null 2>&1 &&
+        fail "tool_lines passed a verilator with no version"
+    # The measuring scripts stop, with the tool named, before they build or write anything: a
+    # copy of bench/ of their own, so that a script that went on would change none of the tree's.
+    mkdir "$work/tree" && cp -R "$repo_dir/bench" "$work/tree/" || fail "the copy of bench/"
+    before=$(cat "$work"/tree/bench/data/*.txt | cksum)
+    for script in spectra sweep; do
+        stand_ins=$work/bin
+        [ $script = sweep ] && stand_ins=$work/nofftw
+        out=$(PATH="$stand_ins:$PATH" STANDIN_VERSION='' sh "$work/tree/bench/$script.sh" 2>&1)
+        status=$?
+        echo "bench/$script.sh, with no version of its tool: exit $status, $(echo "$out" | tail -n 1)"
+        [ "$status" -ne 0 ] || fail "bench/$script.sh exited 0"
+        echo "$out" | grep -q 'no version of' || fail "bench/$script.sh did not name the tool"
+    done
+    [ "$(cat "$work"/tree/bench/data/*.txt | cksum)" = "$before" ] || fail "bench/data was changed"
+    # run_tests on a project of its own: a test that passes, is skipped, did not run for a failed
+    # fixture, or matched nothing.
+    mkdir "$work/project"
+    cat >"$work/project/CMakeLists.txt" <<'PROJECT'
+cmake_minimum_required(VERSION 3.22)
+project(measure NONE)
+enable_testing()
+add_test(NAME passes COMMAND sh -c "exit 0")
+add_test(NAME skipped COMMAND sh -c "exit 77")
+set_tests_properties(skipped PROPERTIES SKIP_RETURN_CODE 77)
+add_test(NAME setup COMMAND sh -c "exit 1")
+add_test(NAME after_setup COMMAND sh -c "exit 0")
+set_tests_properties(setup PROPERTIES FIXTURES_SETUP made)
+set_tests_properties(after_setup PROPERTIES FIXTURES_REQUIRED made)
+PROJECT
+    cmake -S "$work/project" -B "$work/project/build" >/dev/null || fail "the test project did not configure"
+    for case in passes skipped after_setup nothing; do
+        run_tests --test-dir "$work/project/build" -R "^$case\$" 2>/dev/null
+        status=$?
+        echo "run_tests on a test that $case: exit $status"
+        if [ "$case" = passes ]; then
+            [ "$status" -eq 0 ] || fail "run_tests failed a test that passes"
+        else
+            [ "$status" -ne 0 ] || fail "run_tests passed on: $case"
+        fi
+    done
+    finish "no figure from a skipped test or a tool without its version"
     ;;
 *)
     echo "unknown step: $step"
