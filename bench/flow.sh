@@ -34,7 +34,8 @@
 #   same_tools FILE         whether every tool FILE records runs here at the recorded version; says
 #                           which differ
 #   run_tests CTEST_ARG...  ctest, failing unless every test it matches ran and passed
-#   cells_sim               the path of the Yosys on PATH's simulation models of the iCE40 cells
+#   cells_sim               the path of Yosys's simulation models of the iCE40 cells, from
+#                           yosys-config; mac_model OUT  their SB_MAC16 alone, into OUT
 root=${root:?set root to the directory that holds bench/ before sourcing bench/flow.sh}
 manifest=$root/bench/designs.txt
 venv=${SINE_ROM_VENV:-$root/build/venv}
@@ -326,5 +327,15 @@ same_tools() {
 }
 
 cells_sim() {
-    echo "$(dirname "$(command -v yosys)")/../share/yosys/ice40/cells_sim.v"
+    datdir=$(yosys-config --datdir 2>/dev/null) && [ -n "$datdir" ] ||
+        { echo "no yosys-config (Debian package yosys-dev): where Yosys keeps its cell models" >&2 && return 1; }
+    echo "$datdir/ice40/cells_sim.v"
+}
+
+# mac_model OUT: the SB_MAC16 model of those cells, as a file of its own, written whole or not at
+# all (a test that reads it never sees half of one).
+mac_model() {
+    models=$(cells_sim) || return 1
+    awk '/^module SB_MAC16/,/^endmodule/' "$models" >"$1.part" && [ -s "$1.part" ] && mv "$1.part" "$1" ||
+        { rm -f "$1.part" && echo "no SB_MAC16 in $models" >&2 && return 1; }
 }

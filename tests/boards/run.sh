@@ -71,7 +71,7 @@ boards.*.build)
     finish "$name.bin meets its $clock MHz clock at $mhz MHz"
     ;;
 boards.*.bitstream)
-    need iceunpack icebox_vlog verilator yosys sox
+    need iceunpack icebox_vlog verilator yosys yosys-config sox
     [ -f $name.bin ] || { echo "FAIL: no $name.bin (boards.$board.build)"; exit 1; }
     sh "$root/boards/sim.sh" "$board" . || exit 1
     cp "$board.wave" "$SINE_ROM_WORK/$board.wave" || exit 1

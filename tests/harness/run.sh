@@ -11,6 +11,8 @@
 #   run.sh harness.measure  a data file gets no tool without its version, and the scripts that
 #                           write figures from tests fail, writing nothing, when a test they run
 #                           fails, is skipped or is missing, or a tool has no version
+#   run.sh harness.host     the job count of a build is the processors it may run on, and Yosys's
+#                           cell models are found with a shim of yosys first on PATH
 set -u
 step=$1
 # shellcheck source=tests/common.sh
@@ -163,6 +165,26 @@ PROJECT
         fi
     done
     finish "no figure from a skipped test or a tool without its version"
+    ;;
+harness.host)
+    need cmake taskset yosys yosys-config
+    taskset -c 0 cmake -S "$repo_dir" -B "$work/one" -DSINE_ROM_HDL_TESTS=OFF >"$work/one.log" 2>&1 ||
+        { cat "$work/one.log"; fail "cmake did not configure on one processor"; }
+    jobs=$(sed -n 's/^SINE_ROM_JOBS:STRING=//p' "$work/one/CMakeCache.txt")
+    echo "configured on one processor of $(nproc --all): SINE_ROM_JOBS=$jobs"
+    [ "$jobs" = 1 ] || fail "SINE_ROM_JOBS is $jobs on one processor"
+    # A shim: a yosys of another directory that runs the real one.
+    mkdir "$work/shim"
+    printf '#!/bin/sh
+exec %s "$@"
+' "$(command -v yosys)" >"$work/shim/yosys" && chmod +x "$work/shim/yosys"
+    root=$repo_dir
+    # shellcheck source=bench/flow.sh
+    . "$repo_dir/bench/flow.sh"
+    models=$(PATH="$work/shim:$PATH" cells_sim)
+    echo "with a shim of yosys first on PATH, the cell models: $models"
+    grep -q '^module SB_MAC16' "$models" 2>/dev/null || fail "no cell models at $models"
+    finish "jobs by the processors allowed, cell models by yosys-config"
     ;;
 *)
     echo "unknown step: $step"

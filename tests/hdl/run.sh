@@ -25,16 +25,12 @@ simulate() {
     [ "$status" -eq 0 ] && tail -n 1 "$1.log" | grep -q '^PASS'
 }
 
-# The SB_MAC16 model of Yosys's ice40/cells_sim.v, for the NCO's DSP build, as a file of its own.
-mac_model() {
-    awk '/^module SB_MAC16/,/^endmodule/' "$(cells_sim)" >SB_MAC16.v && [ -s SB_MAC16.v ] ||
-        { echo "FAIL: no SB_MAC16 in $(cells_sim)"; exit 1; }
-}
 
 # ice40_sim NETLIST NAME: the iCE40 netlist under the testbench with Yosys's cell models; it must
 # pass and agree with the RTL run at every rising edge, q included.
 ice40_sim() {
-    iverilog -g2012 -DNO_ICE40_DEFAULT_ASSIGNMENTS -o "$2.vvp" "$1" "$(cells_sim)" "$tb" &&
+    models=$(cells_sim) || exit 1
+    iverilog -g2012 -DNO_ICE40_DEFAULT_ASSIGNMENTS -o "$2.vvp" "$1" "$models" "$tb" &&
         simulate "$2.vvp" "+trace=$2.trace" || exit 1
     cmp rtl.trace "$2.trace" && echo "$2 and RTL agree at all $(wc -l <"$2.trace") edges"
 }
@@ -68,7 +64,7 @@ hdl.icarus.rtl)
     iverilog -g2012 -Wall -Wno-timescale -o rtl.vvp "$rom" "$tb" && simulate rtl.vvp +trace=rtl.trace
     ;;
 hdl.icarus.gate)
-    need iverilog vvp yosys
+    need iverilog vvp yosys yosys-config
     ice40_sim ice40_netlist.v gate
     ;;
 hdl.icarus.timing)
@@ -89,7 +85,7 @@ hdl.icarus.timing)
     finish "the timing diagrams match the simulation"
     ;;
 hdl.verilator.lint)
-    need verilator yosys
+    need verilator yosys-config
     # Every design on its own, from its file lists, then the test HDL: all silent under -Wall with
     # nothing waived. The testbenches have a `timescale and sine_rom.v none, so they are linted
     # with --timescale, as the README tells users to do.
@@ -101,8 +97,9 @@ hdl.verilator.lint)
     : >lint.cmds
     lint "$rom"
     # The DSP builds take the SB_MAC16 model of Yosys's cells, which cells.vlt keeps out of the lint.
-    mac_model
-    mac="$here/verilator/cells.vlt $dir/SB_MAC16.v"
+    # (a file of the lint's own: hdl.verilator.build may write its copy at the same time)
+    mkdir -p lint && mac_model lint/SB_MAC16.v || { echo "FAIL: the SB_MAC16 model"; exit 1; }
+    mac="$here/verilator/cells.vlt $dir/lint/SB_MAC16.v"
     # Each design once: runs that build the same top from the same list and parameters on other
     # parts are one lint.
     linted=
@@ -177,7 +174,7 @@ hdl.nextpnr.hx8k | hdl.nextpnr.up5k)
     icepack "$name.asc" "$name.bin" && echo "PASS: $name.bin, $(wc -c <"$name.bin") bytes"
     ;;
 hdl.bitstream.*)
-    need iceunpack icebox_vlog iverilog vvp yosys
+    need iceunpack icebox_vlog iverilog vvp yosys yosys-config
     name=${step#hdl.bitstream.}
     run_info "rom_$name" && pcf=$root/$pins
     # The bitstream read back into a netlist, under the same testbench, edge for edge as the RTL.
@@ -311,11 +308,11 @@ hdl.routed.*)
     cmp ../rtl.trace "$run.trace" && echo "$run: the routed netlist and RTL agree at all $(wc -l <"$run.trace") edges"
     ;;
 hdl.verilator.build)
-    need verilator yosys
+    need verilator yosys-config
     need_header gtest/gtest.h fftw3.h
     # One Verilated model of the ROM and the examples, with Yosys's SB_MAC16 model for the NCO's
     # DSP build, and the three test programs that drive it.
-    mac_model
+    mac_model SB_MAC16.v || { echo "FAIL: the SB_MAC16 model"; exit 1; }
     cmake -S "$here/verilator" -B verilated -G "$SINE_ROM_CMAKE_GENERATOR" -DCMAKE_BUILD_TYPE=Release \
         -DROM_FILE="$rom" -DSOURCE_DIR="$root/src" -DDAC_FILE="$root/boards/common/sigma_delta.v" \
         -DCOMMAND_FILES="$(list_files "$root/boards/common/tone_serial.f" | tr '\n' ';')" \

@@ -18,9 +18,8 @@ mkdir -p "$SINE_ROM_WORK/$name" && cd "$SINE_ROM_WORK/$name" || exit 1
 files=$(list_files "$here/${name}_tb.f") || exit 1
 models=
 case $files in *nco_mac.v*)
-    need yosys
-    awk '/^module SB_MAC16/,/^endmodule/' "$(cells_sim)" >SB_MAC16.v && [ -s SB_MAC16.v ] ||
-        { echo "FAIL: no SB_MAC16 in $(cells_sim)"; exit 1; }
+    need yosys-config
+    mac_model SB_MAC16.v || { echo "FAIL: the SB_MAC16 model"; exit 1; }
     models=SB_MAC16.v
     ;;
 esac
