@@ -32,4 +32,4 @@ install: build
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
 clean:
-	rm -rf build build-sanitize build-windows sine_rom.v
+	rm -rf build sine_rom.v
