@@ -24,7 +24,8 @@ iceunpack "$name.bin" "$name.unpacked.asc"
 icebox_vlog -c -p "$root/$pins" -n "$name" "$name.unpacked.asc" >"$name.bitstream.v"
 awk -f "$tb/ports.awk" "$name.bitstream.v" >"$name.netlist.v"
 models=$(cells_sim) || exit 1
-verilator --binary -j "${SINE_ROM_JOBS:-1}" -O1 --timing -Wno-fatal -Wno-lint -Wno-style \
+# The model's C++ unoptimized (OPT_FAST=-O0): compiling it optimized takes longer than it saves.
+verilator --binary -j "${SINE_ROM_JOBS:-1}" -O1 -MAKEFLAGS OPT_FAST=-O0 --timing -Wno-fatal -Wno-lint -Wno-style \
     -DNO_ICE40_DEFAULT_ASSIGNMENTS -I"$tb" --top-module "${board}_tb" -Mdir verilated -o tone_tb \
     "$name.netlist.v" "$models" "$tb/${board}_tb.v" >verilator.log 2>&1 ||
     { tail -n 30 verilator.log >&2; echo "sim.sh: Verilator on the netlist read back failed" >&2; exit 1; }
