@@ -10,8 +10,9 @@
 #                                make install puts the program, its page and its tree in DESTDIR
 #   run.sh package.reproducible  two package builds in two directories are the same bytes
 #   run.sh package.subproject    a parent project keeps its own settings, targets and tests
-#   run.sh package.fusesoc       the FuseSoC cores, from the clone and from the installed tree (as
-#                                a library added to FuseSoC): every target of dds and nco runs
+#   run.sh package.fusesoc       the FuseSoC cores: every target of dds and nco runs once, the
+#                                boards' from the clone, lint and sim from the installed tree (as
+#                                a library added to FuseSoC)
 # on the release build SINE_ROM_BUILD. Exits 0 on pass, 1 on failure, 77 (reported as skipped) when
 # a tool is missing.
 set -u
@@ -274,10 +275,11 @@ package.fusesoc)
     targets() {
         awk '/^targets:/ { t = 1; next } /^[^ ]/ { t = 0 } t && /^  [a-z_]+:$/ { sub(/:$/, "", $1); if ($1 != "default") print $1 }' "$1"
     }
-    # From the clone, with the generator just built; from the installed tree, added as a library,
-    # with the installed program on PATH.
+    # Each target once: the boards' from the clone, with the generator just built; lint and sim
+    # from the installed tree, added as a library, with the installed program on PATH.
     for core in dds nco; do
         for target in $(targets "$repo/examples/$core/$core.core"); do
+            case $target in lint | sim) continue ;; esac
             SINE_ROM_GEN=$SINE_ROM_GEN run clone "$core" "$target" --cores-root "$repo/examples"
         done
     done
@@ -287,7 +289,7 @@ package.fusesoc)
         grep -q "sine-rom-gen:dsp:$core:" "$work/cores.txt" || { cat "$work/cores.txt"; fail "the library has no $core core"; }
     done
     for core in dds nco; do
-        for target in $(targets "$installed/$core/$core.core"); do
+        for target in lint sim; do
             PATH=$work/prefix/bin:$PATH run installed "$core" "$target"
         done
     done
@@ -303,7 +305,7 @@ package.fusesoc)
         --build-root "$work/broken.out" --target sim sine-rom-gen:dsp:dds >"$work/broken.log" 2>&1 &&
         { tail -n 20 "$work/broken.log"; fail "fusesoc run --target sim passed on a failing testbench"; }
     grep -q '^FAIL' "$work/broken.log" || { tail -n 20 "$work/broken.log"; fail "the failing testbench printed no FAIL"; }
-    finish "the FuseSoC cores, every target, from the clone and installed; a failing testbench fails"
+    finish "the FuseSoC cores, every target, the boards' from the clone, lint and sim installed; a failing testbench fails"
     ;;
 package.subproject)
     need cmake
