@@ -26,8 +26,10 @@ present() {
     module) python3 -c "import $2" >/dev/null 2>&1 ;;
     pypi)
         requirement=${3:-$(entries | awk -v name="$2" '$1 == "pypi" && $2 == name { print $3 }')}
+        # pip's record of the package at that version, as pip show would read it, without pip.
+        dist=$(echo "${requirement%%==*}" | tr 'A-Z-' 'a-z_')
         [ -x "$venv/bin/$2" ] &&
-            [ "$("$venv/bin/python" -m pip show "${requirement%%==*}" 2>/dev/null | sed -n 's/^Version: //p')" = "${requirement#*==}" ]
+            ls -d "$venv"/lib/python3*/site-packages/"$dist-${requirement#*==}.dist-info" >/dev/null 2>&1
         ;;
     header) echo "#include <$2>" | c++ -E -x c++ - >/dev/null 2>&1 ;;
     sanitizer)

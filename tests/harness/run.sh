@@ -8,7 +8,8 @@
 #   run.sh harness.toolchain   a run's test on a stand-in nextpnr-ice40 of another version, with
 #                           other figures, checks floors only and passes; the same stand-in at the
 #                           recorded version fails it
-#   run.sh harness.measure  a data file gets no tool without its version, and the scripts that
+#   run.sh harness.measure  a data file gets no tool without its version, a WebAssembly tool's
+#                           version is asked once until it is installed anew, and the scripts that
 #                           write figures from tests fail, writing nothing, when a test they run
 #                           fails, is skipped or is missing, or a tool has no version
 #   run.sh harness.host     the job count of a build is the processors it may run on, Yosys's
@@ -128,6 +129,20 @@ TOOL
         [ "$lines" = "# tool verilator 5.006" ] || fail "tool_lines verilator gave \"$lines\""
     PATH="$work/bin:$PATH" STANDIN_VERSION='' tool_lines verilator >/dev/null 2>&1 &&
         fail "tool_lines passed a verilator with no version"
+    # A WebAssembly tool's version is asked once, and again once it is installed anew.
+    mkdir -p "$work/venv/bin"
+    cat >"$work/venv/bin/yowasp-yosys" <<'TOOL'
+#!/bin/sh
+echo x >>"$(dirname "$0")/asked"
+echo "Yosys 0.71 (git sha1 0)"
+TOOL
+    chmod +x "$work/venv/bin/yowasp-yosys"
+    asked() { (venv=$work/venv && tool_version yowasp-yosys >/dev/null && wc -l <"$venv/bin/asked"); }
+    counts="$(asked) $(asked)"
+    touch -d '2020-01-01' "$work/venv/bin/yowasp-yosys"
+    counts="$counts $(asked) $(venv=$work/venv && tool_version yowasp-yosys)"
+    echo "yowasp-yosys asked, twice, then installed anew: $counts"
+    [ "$counts" = "1 1 2 0.71" ] || fail "the versions' cache asked $counts"
     # The measuring scripts stop, with the tool named, before they build or write anything: a
     # copy of bench/ of their own, so that a script that went on would change none of the tree's.
     mkdir "$work/tree" && cp -R "$repo_dir/bench" "$work/tree/" || fail "the copy of bench/"
