@@ -176,6 +176,17 @@ logic_cells() {
     esac
 }
 
+# part_pin_list: the list of the free pins of the part of the last run_info, for a Gowin or Nexus
+# run with no pin file of its own (nothing for another family): a Gowin part's by its part number
+# (bench/pins.py gowin-pins), a Nexus part's by device and package (bench/nexus_balls.sh).
+part_pin_list() {
+    case $family in
+    gowin) echo "$root/bench/pins/$(echo "$device" | tr 'A-Z/' 'a-z-').txt" ;;
+    nexus) echo "$root/bench/pins/$(echo "$device-$package" | tr 'A-Z' 'a-z').txt" ;;
+    *) return 0 ;;
+    esac
+}
+
 # part_flags: nextpnr's flags for the part of the last run_info. An ECP5 part is written as Lattice
 # names it, device lfe5u-25f and package 6bg381c (speed grade 6, caBGA 381).
 part_flags() {
@@ -198,17 +209,12 @@ place() {
     # shellcheck disable=SC2046 # the flags, one word each
     set -- $(part_flags) "$@"
     pin_file=${pins:+$root/$pins}
-    # nextpnr for Gowin and Nexus places no port itself: without a pin file, the pins of
-    # bench/pins.py.
+    # nextpnr for Gowin and Nexus places no port itself: without a pin file, bench/pins.py puts
+    # the ports on the part's free pins that bench/pins/ lists.
     if [ -z "$pin_file" ]; then
-        case $family in
-        gowin) part_pins="$device $package" ;;
-        nexus) part_pins=$root/bench/pins/$(echo "$device-$package" | tr A-Z a-z).txt ;;
-        *) part_pins='' ;;
-        esac
+        part_pins=$(part_pin_list) || return 1
         if [ -n "$part_pins" ]; then
-            # shellcheck disable=SC2086 # the part's words
-            "$venv/bin/python" "$root/bench/pins.py" "$family" "$json" $part_pins >"$log.pins" || return 1
+            python3 "$root/bench/pins.py" "$family" "$json" "$part_pins" >"$log.pins" || return 1
             pin_file=$log.pins
         fi
     fi

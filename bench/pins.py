@@ -2,12 +2,14 @@
 places no port itself: each port bit of the netlist's top module, in name order, on the next free
 pin.
 
-usage: pins.py gowin NETLIST.json PART DIE > PINS.cst
-         the package pins with no other function, from the chip database of Apicula (the package
-         that brings gowin_pack); PART the part number, as GW1NR-LV9QN88PC6/I5 (series GW1NR,
-         package QN88P), DIE the die as nextpnr and Apicula name it, as GW1N-9C
+usage: pins.py gowin NETLIST.json PINS > PINS.cst
        pins.py nexus NETLIST.json BALLS > PINS.pdc
-         the balls listed in BALLS, as bench/nexus_balls.sh writes it
+         the pins listed in PINS or BALLS, one a line (# a comment), as bench/pins/ holds them
+       pins.py gowin-pins PART DIE > bench/pins/PART.txt
+         a Gowin part's list: its package pins with no other function, from the chip database of
+         Apicula (the package that brings gowin_pack); PART the part number, as
+         GW1NR-LV9QN88PC6/I5 (series GW1NR, package QN88P), DIE the die as nextpnr and Apicula
+         name it, as GW1N-9C. (bench/nexus_balls.sh writes a Nexus part's.)
 """
 import json
 import os
@@ -33,16 +35,26 @@ def gowin_pins(part, die):
     return [pin for pin, (_, functions) in db.pinout[device][package].items() if not functions]
 
 
+def apycula_version():
+    from importlib import metadata
+
+    return metadata.version("Apycula")
+
+
 def main():
-    family, netlist = sys.argv[1:3]
-    if family == "gowin":
-        pins = gowin_pins(*sys.argv[3:5])
-        line = 'IO_LOC "{port}" {pin};'
-    elif family == "nexus":
-        pins = [l.strip() for l in open(sys.argv[3]) if l.strip() and not l.startswith("#")]
-        line = "ldc_set_location -site {{{pin}}} [get_ports {{{port}}}]"
-    else:
+    if sys.argv[1] == "gowin-pins":
+        part, die = sys.argv[2:4]
+        print("# The pins of %s (die %s) with no other function, from Apicula %s:" % (part, die, apycula_version()))
+        print("# bench/pins.py gowin-pins %s %s" % (part, die))
+        for pin in gowin_pins(part, die):
+            print(pin)
+        return
+    family, netlist, listed = sys.argv[1:4]
+    lines = {"gowin": 'IO_LOC "{port}" {pin};', "nexus": "ldc_set_location -site {{{pin}}} [get_ports {{{port}}}]"}
+    if family not in lines:
         sys.exit("pins.py: no pins for family " + family)
+    line = lines[family]
+    pins = [l.strip() for l in open(listed) if l.strip() and not l.startswith("#")]
     ports = []
     modules = json.load(open(netlist))["modules"]
     tops = [name for name, m in modules.items() if int(m.get("attributes", {}).get("top", "0"), 2)]

@@ -307,6 +307,20 @@ hdl.routed.*)
     simulate "$run.vvp" "+trace=$run.trace" || exit 1
     cmp ../rtl.trace "$run.trace" && echo "$run: the routed netlist and RTL agree at all $(wc -l <"$run.trace") edges"
     ;;
+hdl.pins)
+    need gowin_pack
+    # Each Gowin part's list of free pins in bench/pins/, as Apicula's chip database gives it.
+    parts=$(for run in $(runs); do run_info "$run" && [ "$family" = gowin ] && echo "$device $package"; done | sort -u)
+    [ -n "$parts" ] || fail "no Gowin run in bench/designs.txt"
+    echo "$parts" | while read -r device package; do
+        list=$(family=gowin && part_pin_list)
+        "$venv/bin/python" "$root/bench/pins.py" gowin-pins "$device" "$package" >"pins.$package.txt" ||
+            { fail "pins.py gowin-pins $device $package"; continue; }
+        cmp "pins.$package.txt" "$list" && echo "$device: $(grep -vc '^#' "$list") free pins, as Apicula gives them" ||
+            fail "${list#"$root"/} is not Apicula's list of $device"
+    done
+    finish "the Gowin parts' pins as Apicula gives them"
+    ;;
 hdl.verilator.build)
     need verilator yosys-config
     need_header gtest/gtest.h fftw3.h
