@@ -8,9 +8,10 @@
 #                           WebAssembly builds of build/venv (SINE_ROM_VENV); sets fmax_data, the
 #                           data file of that toolchain, and toolchain_tools FAMILY... its tools
 #   runs                    the names of the runs, in the order of designs.txt; toolchain_runs,
-#                           those of the families the toolchain places (Debian's: iCE40 only)
+#                           those that name the toolchain in their toolchains column
 #   run_info RUN            sets top, list, params, synth, family, device, package, pins, clock,
-#                           floor and label from RUN's line (pins: a path, or empty)
+#                           floor, kind, toolchains and label from RUN's line (pins: a path, or
+#                           empty); fails on a kind or a toolchain that is none
 #   list_files LIST...      the files of file lists (examples/files.sh)
 #   synth RUN ROM OUT       Yosys: ROM (a generated sine_rom.v), then the run's files, to the
 #                           netlist OUT.json, its cell counts in OUT.stat and a log in OUT.log
@@ -45,8 +46,8 @@ export YOWASP_CACHE_DIR="${YOWASP_CACHE_DIR:-$root/build/yowasp-cache}"
 use_toolchain() {
     toolchain=$1
     case $1 in
-    debian) tool_prefix='' fmax_data=$root/bench/data/fmax.txt toolchain_families=ice40 ;;
-    current) tool_prefix=yowasp- fmax_data=$root/bench/data/fmax-current.txt toolchain_families="ice40 ecp5 gowin nexus" ;;
+    debian) tool_prefix='' fmax_data=$root/bench/data/fmax.txt ;;
+    current) tool_prefix=yowasp- fmax_data=$root/bench/data/fmax-current.txt ;;
     *) echo "unknown toolchain $1 (debian or current)" >&2 && return 2 ;;
     esac
 }
@@ -73,17 +74,27 @@ runs() {
 }
 
 toolchain_runs() {
-    awk -v families=" $toolchain_families " '!/^#/ && NF && index(families, " " $6 " ") { print $1 }' "$manifest"
+    awk -v toolchain="$toolchain" '!/^#/ && NF && index("," $13 ",", "," toolchain ",") { print $1 }' "$manifest"
 }
 
 run_info() {
     line=$(awk -v run="$1" '!/^#/ && $1 == run' "$manifest")
     [ -n "$line" ] || { echo "no run $1 in bench/designs.txt" >&2 && return 2; }
     # shellcheck disable=SC2034 # the fields are the caller's
-    read -r run top list params synth family device package pins clock floor label <<EOF_LINE
+    read -r run top list params synth family device package pins clock floor kind toolchains label <<EOF_LINE
 $line
 EOF_LINE
     [ -n "$label" ] || { echo "bench/designs.txt: the line of $1 has too few fields" >&2 && return 2; }
+    case $kind in
+    rom | dds | nco | mul | board) ;;
+    *) echo "bench/designs.txt: $1's kind is $kind, not rom, dds, nco, mul or board" >&2 && return 2 ;;
+    esac
+    for t in $(echo "$toolchains" | tr , ' '); do
+        case $t,$family in
+        debian,ice40 | current,ice40 | current,ecp5 | current,gowin | current,nexus) ;;
+        *) echo "bench/designs.txt: $1 is placed by no $t toolchain for $family" >&2 && return 2 ;;
+        esac
+    done
     [ "$params" = - ] && params=
     [ "$synth" = - ] && synth=
     [ "$pins" = - ] && pins=

@@ -63,9 +63,10 @@ latency() { # dds or nco, and optionally the build: dither (dds), dsp (nco)
 }
 run_latency() { # RUN: the latency of the example the run builds, if it builds one
     run_info "$1" 2>>"$errors" || return 0
-    case $top in
-    dds*) case ,$params, in *,DITHER=1,*) latency dds dither ;; *) latency dds ;; esac ;;
-    nco*) case ,$params, in *,DSP=1,*) latency nco dsp ;; *,DSP=2,*) latency nco mul ;; *) latency nco ;; esac ;;
+    case $kind in
+    dds) case ,$params, in *,DITHER=1,*) latency dds dither ;; *) latency dds ;; esac ;;
+    nco) latency nco ;;
+    mul) case ,$params, in *,DSP=1,*) latency nco dsp ;; *) latency nco mul ;; esac ;;
     esac
 }
 data_lines() { # FILE KEY: the lines of a data file that start with KEY; none is an error
@@ -197,13 +198,7 @@ block() {
         echo "|------|-------|-----|---------|------|-----|------|------|------------------------|--------|-----|"
         for r in $(toolchain_runs); do
             run_info "$r"
-            case $list in boards/*) continue ;; esac
-            case $top,$params, in
-            sine_rom_reg,*) kind=rom ;;
-            dds*) kind=dds ;;
-            nco*,*DSP=1,* | nco*,*DSP=2,*) kind=mul ;;
-            *) kind=nco ;;
-            esac
+            [ "$kind" != board ] || continue
             echo "$(part_name "$r") $kind $r ${pins:+1}"
         done | awk '{ key = $1 " " $2 } !($1 in seen) { seen[$1] = 1; parts[++n] = $1 }
             !(key in run) { run[key] = $3; pinned[key] = ($4 != ""); next }
@@ -291,12 +286,12 @@ block() {
         }'
         ;;
     boards)
-        # The runs of the boards, those whose file list is under boards/.
+        # The runs of the boards.
         echo "| Board | Part | Clock | LUTs | FFs | Logic cells | RAMs | DSPs | Fmax, seeds 1-5 | Median | Margin |"
         echo "|-------|------|-------|------|-----|-------------|------|------|-----------------|--------|--------|"
         for r in $(runs); do
             run_info "$r"
-            case $list in boards/*) ;; *) continue ;; esac
+            [ "$kind" = board ] || continue
             margin=$(stat "$r" 3 | awk -v c="$clock" '{ printf "%.1fx", $1 / c }')
             fill=$(fmax "$r" lcs | awk -F/ 'NF == 2 && $2 > 0 { printf "%d of %d, %.1f %%", $1, $2, 100 * $1 / $2; next } { print }')
             echo "| $label | $(part_name "$r") | $clock MHz | $(fmax "$r" luts) | $(fmax "$r" ffs) | $fill | $(fmax "$r" rams) | $(fmax "$r" dsps) | $(range "$r") | $(stat "$r" 3) MHz | $margin |"

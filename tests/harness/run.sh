@@ -18,6 +18,8 @@
 #   run.sh harness.files    examples/files.sh reads lists by relative and absolute paths, fails on
 #                           a missing file, and with -r prints paths that the WebAssembly Yosys
 #                           opens in a tree under /tmp
+#   run.sh harness.table    bench/flow.sh reads a run's kind and toolchains from their columns
+#                           of bench/designs.txt, and refuses a kind or a toolchain that is none
 set -u
 step=$1
 # shellcheck source=tests/common.sh
@@ -235,6 +237,32 @@ harness.files)
     printf 'gone.v\n' >"$work/a/gone.f"
     sh "$files" "$work/a/gone.f" >/dev/null 2>&1 && fail "files.sh passed a list that names a missing file"
     finish "files.sh: lists by any path, and paths the WebAssembly Yosys opens"
+    ;;
+harness.table)
+    mkdir -p "$work/tree" && cp -R "$repo_dir/bench" "$work/tree/" || fail "the copy of bench/"
+    root=$work/tree
+    # shellcheck source=bench/flow.sh
+    . "$repo_dir/bench/flow.sh"
+    table=$work/tree/bench/designs.txt
+    # The ROM alone on the HX8K under other names: a top that is no design's, an NCO's kind, a
+    # kind that is none, and an ECP5 part on Debian's toolchain.
+    base=$(awk '$1 == "rom_hx8k_free"' "$table")
+    [ -n "$base" ] || fail "no run rom_hx8k_free in the table"
+    echo "$base" | awk '{ $1 = "probe_top"; $2 = "sine_rom"; print }' >>"$table"
+    echo "$base" | awk '{ $1 = "probe_nco"; $12 = "nco"; print }' >>"$table"
+    echo "$base" | awk '{ $1 = "probe_kind"; $12 = "sine"; print }' >>"$table"
+    echo "$base" | awk '{ $1 = "probe_debian"; $6 = "ecp5"; $13 = "debian"; print }' >>"$table"
+    run_info probe_top && [ "$kind" = rom ] || fail "the run with top sine_rom is not of kind rom"
+    run_info probe_nco && [ "$kind" = nco ] || fail "the kind column was not read"
+    out=$(run_info probe_kind 2>&1) && fail "run_info took the kind sine"
+    echo "kind sine: $out"
+    out=$(run_info probe_debian 2>&1) && fail "run_info took an ECP5 run on Debian's toolchain"
+    echo "ECP5 on Debian's: $out"
+    use_toolchain debian
+    runs=$(toolchain_runs | tr '\n' ' ')
+    want=$(awk '!/^#/ && NF && ("," $13 ",") ~ /,debian,/ { printf "%s ", $1 }' "$table")
+    [ "$runs" = "$want" ] || fail "Debian's runs are $runs, the table's $want"
+    finish "each run's kind and toolchains as its columns say"
     ;;
 *)
     echo "unknown step: $step"

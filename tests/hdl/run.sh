@@ -126,10 +126,9 @@ hdl.verilator.lint)
     # Each board's testbench on its design, and each module's testbench on its files.
     for run in $(runs); do
         run_info "$run"
-        case $list in boards/*)
+        [ "$kind" = board ] &&
             lint --timing --timescale 1ns/1ps --top-module "${run}_tb" -I"$root/tests/boards" "$rom" \
-                $(cd "$root" && list_files "$list") "$root/tests/boards/${run}_tb.v" ;;
-        esac
+                $(cd "$root" && list_files "$list") "$root/tests/boards/${run}_tb.v"
     done
     # The models of tests/hdl/routed, each on its own.
     for model in "$here"/routed/*.v; do
