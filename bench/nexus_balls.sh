@@ -7,8 +7,8 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 part=${1:-LIFCL-40-9BG400C}
-venv=${SINE_ROM_VENV:-$root/build/venv}
-export YOWASP_CACHE_DIR="${YOWASP_CACHE_DIR:-$root/build/yowasp-cache}"
+# shellcheck source=bench/flow.sh
+. "$root/bench/flow.sh"
 out=$root/bench/pins/$(echo "$part" | tr A-Z a-z).txt
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -5,6 +5,9 @@
 # into build/venv.
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
+root=$repo
+# shellcheck source=bench/flow.sh
+. "$repo/bench/flow.sh"
 cd "$repo"
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
@@ -16,7 +19,7 @@ for top in rom dds; do
     [ -s "build/tests/hdl/${top}_timing.json" ] ||
         { echo "timing.sh: the simulation wrote no ${top}_timing.json (ctest -R hdl.icarus.timing -V)" >&2 && exit 1; }
 done
-wavedrom=${SINE_ROM_VENV:-$repo/build/venv}/bin/yowasp-wavedrom
+wavedrom=$venv/bin/yowasp-wavedrom
 [ -x "$wavedrom" ] || { echo "timing.sh: no $wavedrom: run make deps" >&2 && exit 1; }
 for top in rom dds; do
     cp "build/tests/hdl/${top}_timing.json" docs/

@@ -10,8 +10,11 @@
 #   tools.sh --packages       every Debian package of the list, for a fresh machine
 #   tools.sh --has KIND NAME  exits 0 when it is here (KIND as in the list)
 list=$(dirname "$0")/tools.txt
-build=$(cd "$(dirname "$0")/.." && pwd)/build
-venv=${SINE_ROM_VENV:-$build/venv}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build
+# The virtual environment and the WebAssembly cache, where bench/flow.sh puts them.
+# shellcheck source=bench/flow.sh
+. "$root/bench/flow.sh"
 clang_major() {
     clang++ -dumpversion 2>/dev/null | cut -d. -f1 | grep . || echo 14
 }
@@ -98,9 +101,9 @@ if [ -n "$pypi" ]; then
     # shellcheck disable=SC2086 # the requirements, one word each
     if { [ -x "$venv/bin/python" ] || python3 -m venv "$venv"; } >"$log" 2>&1 &&
         "$venv/bin/python" -m pip install --disable-pip-version-check $pypi >>"$log" 2>&1; then
-        echo "Installed: $pypi; compiling their WebAssembly into $build/yowasp-cache"
+        echo "Installed: $pypi; compiling their WebAssembly into $YOWASP_CACHE_DIR"
         entries | awk '$1 == "pypi" && $2 ~ /^yowasp-(yosys|nextpnr)/ { print $2 }' | while read -r name; do
-            YOWASP_CACHE_DIR=$build/yowasp-cache "$venv/bin/$name" --version >>"$log" 2>&1
+            "$venv/bin/$name" --version >>"$log" 2>&1
         done
     else
         echo "pip could not install them (see $log)"

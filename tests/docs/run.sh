@@ -13,6 +13,9 @@ step=$1
 # shellcheck source=tests/common.sh
 . "$(dirname "$0")/../common.sh"
 repo=$repo_dir
+root=$repo
+# shellcheck source=bench/flow.sh
+. "$repo/bench/flow.sh"
 golden=$SINE_ROM_GOLDEN
 
 case $step in
@@ -47,7 +50,7 @@ docs.timing)
     need yowasp-wavedrom
     scratch
     for top in rom dds; do
-        "${SINE_ROM_VENV:-$repo/build/venv}/bin/yowasp-wavedrom" "$repo/docs/${top}_timing.json" "$work/$top.svg" &&
+        "$venv/bin/yowasp-wavedrom" "$repo/docs/${top}_timing.json" "$work/$top.svg" &&
             cmp "$repo/docs/${top}_timing.svg" "$work/$top.svg" ||
             fail "docs/${top}_timing.svg is not WaveDrom's render of its WaveJSON: run docs/timing.sh"
     done
