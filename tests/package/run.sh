@@ -13,6 +13,7 @@
 #   run.sh package.fusesoc       the FuseSoC cores: every target of dds and nco runs once, the
 #                                boards' from the clone, lint and sim from the installed tree (as
 #                                a library added to FuseSoC)
+#   run.sh package.boards        make wav, as boards.md gives it, in a copy of the installed tree
 # on the release build SINE_ROM_BUILD. Exits 0 on pass, 1 on failure, 77 (reported as skipped) when
 # a tool is missing.
 set -u
@@ -91,12 +92,15 @@ package.deb)
     for path in /usr/bin/sine_rom_gen /usr/share/man/man1/sine_rom_gen.1.gz $doc/copyright \
         $doc/changelog.gz $doc/README.md $doc/CHANGELOG.md $doc/docs/dds.md $doc/docs/rom_timing.svg \
         $doc/LICENSE $doc/bench/fmax.sh $doc/bench/flow.sh $doc/bench/designs.txt \
-        $doc/bench/designs/dds_up5k.f $doc/bench/pins/up5k-sg48.pcf $doc/examples/files.sh; do
+        $doc/bench/designs/dds_up5k.f $doc/bench/pins/up5k-sg48.pcf $doc/examples/files.sh \
+        $doc/bench/pins.py $doc/bench/nexus_carry.py $doc/tests/boards/tone_bench.vh; do
         grep -qx "$path" "$work/contents" || fail "no $path in the package"
     done
     # Every file of the examples, boards and benchmark runs, docs pages and pictures.
     (cd "$repo" && find docs -name '*.md' -o -name '*.png' -o -name '*.svg'
-        find examples boards bench/designs bench/pins bench/data -type f) |
+        find examples boards bench/designs bench/pins bench/data -type f
+        find tests/boards -name '*_tb.v' -o -name '*.vh' -o -name '*.awk'
+        ls bench/*.py) |
         while read -r path; do
             grep -qx "$doc/$path" "$work/contents" || fail "no $doc/$path in the package"
         done
@@ -306,6 +310,17 @@ package.fusesoc)
         { tail -n 20 "$work/broken.log"; fail "fusesoc run --target sim passed on a failing testbench"; }
     grep -q '^FAIL' "$work/broken.log" || { tail -n 20 "$work/broken.log"; fail "the failing testbench printed no FAIL"; }
     finish "the FuseSoC cores, every target, the boards' from the clone, lint and sim installed; a failing testbench fails"
+    ;;
+package.boards)
+    need make yosys nextpnr-ice40 icepack iceunpack icebox_vlog verilator yosys-config sox
+    cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install"
+    cp -R "$work/prefix/share/doc/sine-rom-gen" "$work/tree" || fail "the copy of the installed tree"
+    PATH=$work/prefix/bin:$PATH make -C "$work/tree/boards/icestick" wav >"$work/wav.log" 2>&1 ||
+        { tail -n 20 "$work/wav.log"; fail "make -C boards/icestick wav in the installed tree"; }
+    wav=$work/tree/boards/icestick/build/tone_icestick.wav
+    [ -s "$wav" ] && echo "$(soxi -D "$wav") s of $(soxi -r "$wav") Hz in tone_icestick.wav" ||
+        fail "no tone_icestick.wav"
+    finish "make wav from the installed tree"
     ;;
 package.subproject)
     need cmake
