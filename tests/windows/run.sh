@@ -49,8 +49,12 @@ windows.generator)
     tr -d '\r' <"$file" | cmp - "$golden" || fail "text differs from the golden file once CRs are dropped"
 
     # A second run replaces the file.
-    out=$(cd "$work/run" && "$@" "$exe")
-    [ $? -eq 0 ] && [ "$(wc -c <"$file")" -eq "$crlf_size" ] || fail "second run did not replace the file"
+    printf 'stale\n' >"$file"
+    out=$(cd "$work/run" && "$@" "$exe" 2>&1)
+    status=$?
+    size=$(wc -c <"$file")
+    [ "$status" -eq 0 ] && [ "$size" -eq "$crlf_size" ] ||
+        fail "second run did not replace the file: exit status $status, $size bytes, printed '$out'"
 
     # A directory named sine_rom.v in the way.
     mkdir -p "$work/dir/sine_rom.v"
