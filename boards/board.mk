@@ -6,7 +6,7 @@
 SINE_ROM_GEN ?= $(firstword $(wildcard $(abspath ../../build/sine_rom_gen)) sine_rom_gen)
 export SINE_ROM_GEN
 BIN := build/tone_$(BOARD).bin
-SOURCES := $(shell sh ../../examples/files.sh tone_$(BOARD).f)
+SOURCES := $(shell sh ../../rtl/files.sh ../../rtl/tone_$(BOARD)/tone_$(BOARD).f)
 
 .PHONY: all prog wav clean
 all: $(BIN)
@@ -19,7 +19,7 @@ prog: $(BIN)
 	iceprog $(BIN)
 
 wav: build/tone_$(BOARD).wav
-build/tone_$(BOARD).wav: $(BIN) ../sim.sh ../../tests/boards/$(BOARD)_tb.v ../../tests/boards/tone_bench.vh
+build/tone_$(BOARD).wav: $(BIN) ../sim.sh ../../rtl/tone_$(BOARD)/tone_$(BOARD)_tb.v ../../rtl/tone/tone_bench.vh ../ports.awk
 	sh ../sim.sh $(BOARD) build
 
 clean:

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Renders the spectrum pictures from the output of the Verilated example tests:
-#   docs/dds_spectrum.png  one coherent tone from examples/dds/dds.v, beside the same tone from a
+#   docs/dds_spectrum.png  one coherent tone from rtl/dds/dds.v, beside the same tone from a
 #                          model that mirrors the table with ~i (hdl.verilator.dds)
-#   docs/nco_spectrum.png  one non-coherent tone from dds and from examples/nco/nco.v, through
+#   docs/nco_spectrum.png  one non-coherent tone from dds and from rtl/nco/nco.v, through
 #                          the Kaiser window (hdl.verilator.nco)
 # Needs what those tests need and gnuplot (Debian packages verilator, libfftw3-dev, gnuplot-nox).
 set -eu

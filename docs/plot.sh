@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 "$repo/build/sine_rom_gen"
-iverilog -g2012 -o tb.vvp sine_rom.v "$repo/tests/hdl/sine_rom_tb.v"
+iverilog -g2012 -o tb.vvp sine_rom.v "$repo/rtl/sine_rom/sine_rom_tb.v"
 vvp -n tb.vvp +words=quarter.txt | tail -n 1
 
 # Phase p of 4096 from the stored quarter: sin(pi/2 + x) = sin(pi/2 - x), sin(pi + x) = -sin(x).

@@ -36,11 +36,11 @@ missing() {
 need() {
     for tool in "$@"; do
         # A PyPI one (its package pinned, NAME==VERSION) is in the virtual environment.
-        package=$(sh "$tests_dir/tools.sh" --package "$tool")
-        case $package in
+        tool_package=$(sh "$tests_dir/tools.sh" --package "$tool")
+        case $tool_package in
         *==*) sh "$tests_dir/tools.sh" --has pypi "$tool" ;;
         *) command -v "$tool" >/dev/null 2>&1 ;;
-        esac || missing "$tool" "$package"
+        esac || missing "$tool" "$tool_package"
     done
 }
 

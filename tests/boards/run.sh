@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs one check of a board's tone, named as its test:  run.sh boards.BOARD.STEP
 # in SINE_ROM_WORK/BOARD (build/tests/boards/BOARD):
-#   build      `make -C boards/BOARD` in a copy of examples/, boards/ and bench/, as a user builds
+#   build      `make -C boards/BOARD` in a copy of rtl/, boards/, bench/ and flow/, as a user builds
 #              it from the installed tree, with the generator of this build: sine_rom.v must be
 #              the golden file, and the bitstream's figures those of bench/data/fmax.txt
 #              (check_run: its floor in bench/designs.txt is twice its clock)
@@ -26,7 +26,7 @@ board=${board%.*}
 if [ "$step" = boards.generator ]; then
     scratch
     # A tree as a fresh clone has it after make, and a Yosys that stops the build after the file.
-    mkdir -p "$work/tree/build" "$work/bin" && cp -R "$root/examples" "$root/boards" "$root/bench" "$work/tree/" &&
+    mkdir -p "$work/tree/build" "$work/bin" && cp -R "$root/rtl" "$root/boards" "$root/bench" "$root/flow" "$work/tree/" &&
         cp "$SINE_ROM_GEN" "$work/tree/build/sine_rom_gen" || exit 1
     printf '#!/bin/sh\nexit 1\n' >"$work/bin/yosys" && chmod +x "$work/bin/yosys"
     build() {
@@ -58,7 +58,7 @@ mkdir -p "$dir" && cd "$dir" || exit 1
 case $step in
 boards.*.build)
     need make yosys nextpnr-ice40 icepack
-    rm -rf tree $name.* sine_rom.v && mkdir tree && cp -R "$root/examples" "$root/boards" "$root/bench" tree/ &&
+    rm -rf tree $name.* sine_rom.v && mkdir tree && cp -R "$root/rtl" "$root/boards" "$root/bench" "$root/flow" tree/ &&
         rm -rf tree/boards/$board/build || exit 1
     make -C tree/boards/$board SINE_ROM_GEN="$SINE_ROM_GEN" >build.out 2>&1
     status=$?

@@ -65,9 +65,9 @@ docs.pmod)
 docs.readme)
     need verilator iverilog vvp yosys
     scratch
-    # The block of "Building them", with ex set to the source tree's examples.
+    # The block of "Building them", with ex set to the source tree's RTL tree.
     sed -n '/^### Building them$/,/^### /p' "$repo/README.md" | sed -n '/^```sh$/,/^```$/p' | sed '1d;$d' |
-        sed "s|^ex=.*|ex=$repo/examples|" >"$work/commands.sh"
+        sed "s|^ex=.*|ex=$repo/rtl|" >"$work/commands.sh"
     grep -q dds_tb "$work/commands.sh" || fail "no commands in the README's Building them"
     cat "$work/commands.sh"
     (cd "$work" && "$SINE_ROM_GEN" && sh -e commands.sh) >"$work/out.txt" 2>&1 || fail "the commands failed"

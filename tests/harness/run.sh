@@ -15,11 +15,9 @@
 #   run.sh harness.host     the job count of a build is the processors it may run on, Yosys's
 #                           cell models are found with a shim of yosys first on PATH, and every
 #                           preset builds under build/
-#   run.sh harness.files    examples/files.sh reads lists by relative and absolute paths, fails on
+#   run.sh harness.files    rtl/files.sh reads lists by relative and absolute paths, fails on
 #                           a missing file, and with -r prints paths that the WebAssembly Yosys
 #                           opens in a tree under /tmp
-#   run.sh harness.table    bench/flow.sh reads a run's kind and toolchains from their columns
-#                           of bench/designs.txt, and refuses a kind or a toolchain that is none
 set -u
 step=$1
 # shellcheck source=tests/common.sh
@@ -147,7 +145,7 @@ TOOL
     [ "$counts" = "1 1 2 0.71" ] || fail "the versions' cache asked $counts"
     # The measuring scripts stop, with the tool named, before they build or write anything: a
     # copy of bench/ of their own, so that a script that went on would change none of the tree's.
-    mkdir "$work/tree" && cp -R "$repo_dir/bench" "$work/tree/" || fail "the copy of bench/"
+    mkdir "$work/tree" && cp -R "$repo_dir/bench" "$repo_dir/flow" "$work/tree/" || fail "the copy of bench/"
     before=$(cat "$work"/tree/bench/data/*.txt | cksum)
     for script in spectra sweep; do
         stand_ins=$work/bin
@@ -218,7 +216,7 @@ harness.files)
     root=$repo_dir
     # shellcheck source=bench/flow.sh
     . "$repo_dir/bench/flow.sh"
-    files=$repo_dir/examples/files.sh
+    files=$repo_dir/rtl/files.sh
     mkdir -p "$work/a" "$work/b"
     echo 'module x; endmodule' >"$work/a/x.v"
     echo 'module y (input wire i); x u (); endmodule' >"$work/b/y.v"
@@ -237,32 +235,6 @@ harness.files)
     printf 'gone.v\n' >"$work/a/gone.f"
     sh "$files" "$work/a/gone.f" >/dev/null 2>&1 && fail "files.sh passed a list that names a missing file"
     finish "files.sh: lists by any path, and paths the WebAssembly Yosys opens"
-    ;;
-harness.table)
-    mkdir -p "$work/tree" && cp -R "$repo_dir/bench" "$work/tree/" || fail "the copy of bench/"
-    root=$work/tree
-    # shellcheck source=bench/flow.sh
-    . "$repo_dir/bench/flow.sh"
-    table=$work/tree/bench/designs.txt
-    # The ROM alone on the HX8K under other names: a top that is no design's, an NCO's kind, a
-    # kind that is none, and an ECP5 part on Debian's toolchain.
-    base=$(awk '$1 == "rom_hx8k_free"' "$table")
-    [ -n "$base" ] || fail "no run rom_hx8k_free in the table"
-    echo "$base" | awk '{ $1 = "probe_top"; $2 = "sine_rom"; print }' >>"$table"
-    echo "$base" | awk '{ $1 = "probe_nco"; $12 = "nco"; print }' >>"$table"
-    echo "$base" | awk '{ $1 = "probe_kind"; $12 = "sine"; print }' >>"$table"
-    echo "$base" | awk '{ $1 = "probe_debian"; $6 = "ecp5"; $13 = "debian"; print }' >>"$table"
-    run_info probe_top && [ "$kind" = rom ] || fail "the run with top sine_rom is not of kind rom"
-    run_info probe_nco && [ "$kind" = nco ] || fail "the kind column was not read"
-    out=$(run_info probe_kind 2>&1) && fail "run_info took the kind sine"
-    echo "kind sine: $out"
-    out=$(run_info probe_debian 2>&1) && fail "run_info took an ECP5 run on Debian's toolchain"
-    echo "ECP5 on Debian's: $out"
-    use_toolchain debian
-    runs=$(toolchain_runs | tr '\n' ' ')
-    want=$(awk '!/^#/ && NF && ("," $13 ",") ~ /,debian,/ { printf "%s ", $1 }' "$table")
-    [ "$runs" = "$want" ] || fail "Debian's runs are $runs, the table's $want"
-    finish "each run's kind and toolchains as its columns say"
     ;;
 *)
     echo "unknown step: $step"

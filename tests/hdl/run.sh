@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$repo_dir
 # shellcheck source=bench/flow.sh
 . "$root/bench/flow.sh"
-tb=$here/sine_rom_tb.v
+tb=$root/rtl/sine_rom/sine_rom_tb.v
 dir=$SINE_ROM_WORK
 rom=$dir/sine_rom.v
 
@@ -76,7 +76,7 @@ hdl.icarus.timing)
         rom) title="sine_rom: dout loads the word at addr on each rising edge of clk" ;;
         dds) title="dds: a reset, then phase_inc = f_clk / 16" ;;
         esac
-        iverilog -g2012 -Wall -Wno-timescale -o $top.timing.vvp "$rom" $(list_files "$root/examples/dds/dds.f") \
+        iverilog -g2012 -Wall -Wno-timescale -o $top.timing.vvp "$rom" $(list_files "$root/rtl/dds/dds.f") \
             "$here/${top}_timing_tb.v" && vvp -n $top.timing.vvp >$top.timing.trace || exit 1
         sh "$here/wavejson.sh" "$title" <$top.timing.trace >${top}_timing.json || exit 1
         diff "$root/docs/${top}_timing.json" ${top}_timing.json ||
@@ -110,32 +110,28 @@ hdl.verilator.lint)
         lint --top-module "$top" $(echo "$params" | tr , '\n' | sed 's/^./-G&/') $mac "$rom" \
             $(cd "$root" && list_files "$list")
     done
-    lint --top-module nco -GDSP=1 $mac "$rom" $(list_files "$root/examples/nco/nco_dsp.f")
+    lint --top-module nco -GDSP=1 $mac "$rom" $(list_files "$root/rtl/nco/nco_dsp.f")
     lint --top-module models $mac "$rom" \
-        $(list_files "$root/examples/dds/dds.f" "$root/examples/nco/nco.f" "$root/examples/nco/nco_dsp.f") \
+        $(list_files "$root/rtl/dds/dds.f" "$root/rtl/nco/nco.f" "$root/rtl/nco/nco_dsp.f") \
         "$here/verilator/models.v"
-    lint --timing --timescale 1ns/1ps --top-module sine_rom_tb "$rom" "$tb"
-    lint --timing --timescale 1ns/1ps --top-module dds_tb "$rom" $(list_files "$root/examples/dds/dds.f") \
-        "$root/examples/dds/dds_tb.v"
-    lint --timing --timescale 1ns/1ps --top-module nco_tb "$rom" $(list_files "$root/examples/nco/nco.f") \
-        "$root/examples/nco/nco_tb.v"
     for top in rom dds; do
         lint --timing --timescale 1ns/1ps --top-module ${top}_timing_tb "$rom" \
-            $(list_files "$root/examples/dds/dds.f") "$here/${top}_timing_tb.v"
+            $(list_files "$root/rtl/dds/dds.f") "$here/${top}_timing_tb.v"
     done
-    # Each board's testbench on its design, and each module's testbench on its files.
+    # Each board's testbench on its design (rtl/TOP/TOP_tb.v), and each module's testbench on
+    # its list (rtl/*/NAME_tb.f, the glob that the module tests read), their includes from rtl/.
     for run in $(runs); do
         run_info "$run"
         [ "$kind" = board ] &&
-            lint --timing --timescale 1ns/1ps --top-module "${run}_tb" -I"$root/tests/boards" "$rom" \
-                $(cd "$root" && list_files "$list") "$root/tests/boards/${run}_tb.v"
+            lint --timing --timescale 1ns/1ps --top-module "${top}_tb" -I"$root/rtl" "$rom" \
+                $(cd "$root" && list_files "$list") "$root/rtl/$top/${top}_tb.v"
     done
     # The models of tests/hdl/routed, each on its own.
     for model in "$here"/routed/*.v; do
         lint --top-module "$(basename "$model" .v)" "$model"
     done
-    for list in "$root"/tests/modules/*_tb.f; do
-        lint --timing --timescale 1ns/1ps --top-module "$(basename "$list" .f)" -I"$root/tests/modules" $mac "$rom" \
+    for list in "$root"/rtl/*/*_tb.f; do
+        lint --timing --timescale 1ns/1ps --top-module "$(basename "$list" .f)" -I"$root/rtl" $mac "$rom" \
             $(list_files "$list")
     done
     cat lint.log
@@ -203,16 +199,16 @@ hdl.parameters)
         done
         echo "$top, $param = $value: ${check#-}"
     done <<EOF_PARAMS
-dds_phase W 5 examples/dds/dds.f dds_phase_W_must_divide_32
-dds_phase W 0 examples/dds/dds.f dds_phase_W_must_divide_32
-dds_phase W 4 examples/dds/dds.f -
-dds DITHER 2 examples/dds/dds.f dds_DITHER_must_be_0_or_1
-dds DITHER 1 examples/dds/dds.f -
-dds SEED 0 examples/dds/dds.f dds_SEED_must_be_1_to_65535
-dds SEED 65536 examples/dds/dds.f dds_SEED_must_be_1_to_65535
-dds SEED 1 examples/dds/dds.f -
-nco DSP 3 examples/nco/nco.f nco_DSP_must_be_0_1_or_2
-nco DSP 0 examples/nco/nco.f -
+dds_phase W 5 rtl/dds/dds.f dds_phase_W_must_divide_32
+dds_phase W 0 rtl/dds/dds.f dds_phase_W_must_divide_32
+dds_phase W 4 rtl/dds/dds.f -
+dds DITHER 2 rtl/dds/dds.f dds_DITHER_must_be_0_or_1
+dds DITHER 1 rtl/dds/dds.f -
+dds SEED 0 rtl/dds/dds.f dds_SEED_must_be_1_to_65535
+dds SEED 65536 rtl/dds/dds.f dds_SEED_must_be_1_to_65535
+dds SEED 1 rtl/dds/dds.f -
+nco DSP 3 rtl/nco/nco.f nco_DSP_must_be_0_1_or_2
+nco DSP 0 rtl/nco/nco.f -
 EOF_PARAMS
     finish "parameters out of range stop all three tools"
     ;;
@@ -309,10 +305,10 @@ hdl.routed.*)
 hdl.pins)
     need gowin_pack
     # Each Gowin part's list of free pins in bench/pins/, as Apicula's chip database gives it.
-    parts=$(for run in $(runs); do run_info "$run" && [ "$family" = gowin ] && echo "$device $package"; done | sort -u)
+    parts=$(for run in $(flow runs --family gowin); do run_info "$run" && echo "$device $package $run"; done | sort -u -k 1,1)
     [ -n "$parts" ] || fail "no Gowin run in bench/designs.txt"
-    echo "$parts" | while read -r device package; do
-        list=$(family=gowin && part_pin_list)
+    echo "$parts" | while read -r device package run; do
+        list=$(part_pin_list)
         "$venv/bin/python" "$root/bench/pins.py" gowin-pins "$device" "$package" >"pins.$package.txt" ||
             { fail "pins.py gowin-pins $device $package"; continue; }
         cmp "pins.$package.txt" "$list" && echo "$device: $(grep -vc '^#' "$list") free pins, as Apicula gives them" ||
@@ -327,10 +323,10 @@ hdl.verilator.build)
     # DSP build, and the three test programs that drive it.
     mac_model SB_MAC16.v || { echo "FAIL: the SB_MAC16 model"; exit 1; }
     cmake -S "$here/verilator" -B verilated -G "$SINE_ROM_CMAKE_GENERATOR" -DCMAKE_BUILD_TYPE=Release \
-        -DROM_FILE="$rom" -DSOURCE_DIR="$root/src" -DDAC_FILE="$root/boards/common/sigma_delta.v" \
-        -DCOMMAND_FILES="$(list_files "$root/boards/common/tone_serial.f" | tr '\n' ';')" \
-        -DHDL_FILES="$here/verilator/cells.vlt;$dir/SB_MAC16.v;$(list_files "$root/examples/dds/dds.f" \
-            "$root/examples/nco/nco.f" "$root/examples/nco/nco_dsp.f" | tr '\n' ';')" \
+        -DROM_FILE="$rom" -DSOURCE_DIR="$root/src" -DDAC_FILE="$root/rtl/tone/sigma_delta.v" \
+        -DCOMMAND_FILES="$(list_files "$root/rtl/tone/tone_serial.f" | tr '\n' ';')" \
+        -DHDL_FILES="$here/verilator/cells.vlt;$dir/SB_MAC16.v;$(list_files "$root/rtl/dds/dds.f" \
+            "$root/rtl/nco/nco.f" "$root/rtl/nco/nco_dsp.f" | tr '\n' ';')" \
         >verilated.log 2>&1 &&
         cmake --build verilated -j "${SINE_ROM_JOBS:-1}" >>verilated.log 2>&1 ||
         { tail -n 30 verilated.log; echo "FAIL: the Verilated model's build"; exit 1; }

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Runs one module's testbench, named as its test:  run.sh modules.NAME
-# NAME_tb.v on the files of NAME_tb.f in Icarus, with a sine_rom.v that the generator writes in
+# Runs one module's testbench, named as its test:  run.sh modules.NAME LIST
+# NAME_tb.v on the files of its list LIST (rtl/*/NAME_tb.f) in Icarus, its includes from rtl/,, with a sine_rom.v that the generator writes in
 # SINE_ROM_WORK/NAME, a directory of the test's own (and Yosys's SB_MAC16 model for the designs that instantiate it); it must end in
 # PASS. Exits 0 on pass, 1 on failure, 77 (reported as skipped) when a tool is missing.
 set -u
@@ -15,7 +15,7 @@ name=${step#modules.}
 need iverilog vvp
 mkdir -p "$SINE_ROM_WORK/$name" && cd "$SINE_ROM_WORK/$name" || exit 1
 "$SINE_ROM_GEN" || exit 1
-files=$(list_files "$here/${name}_tb.f") || exit 1
+files=$(list_files "$2") || exit 1
 models=
 case $files in *nco_mac.v*)
     need yosys-config
@@ -24,7 +24,7 @@ case $files in *nco_mac.v*)
     ;;
 esac
 # shellcheck disable=SC2086 # the file names, one word each
-iverilog -g2012 -Wall -Wno-timescale -DNO_ICE40_DEFAULT_ASSIGNMENTS -I"$here" -s "${name}_tb" -o "$name.vvp" \
+iverilog -g2012 -Wall -Wno-timescale -DNO_ICE40_DEFAULT_ASSIGNMENTS -I"$root/rtl" -s "${name}_tb" -o "$name.vvp" \
     sine_rom.v $models $files || { echo "FAIL: ${name}_tb does not compile"; exit 1; }
 vvp -n "$name.vvp" >"$name.log" 2>&1
 status=$?

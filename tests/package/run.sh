@@ -92,14 +92,14 @@ package.deb)
     for path in /usr/bin/sine_rom_gen /usr/share/man/man1/sine_rom_gen.1.gz $doc/copyright \
         $doc/changelog.gz $doc/README.md $doc/CHANGELOG.md $doc/docs/dds.md $doc/docs/rom_timing.svg \
         $doc/LICENSE $doc/bench/fmax.sh $doc/bench/flow.sh $doc/bench/designs.txt \
-        $doc/bench/designs/dds_up5k.f $doc/bench/pins/up5k-sg48.pcf $doc/examples/files.sh \
-        $doc/bench/pins.py $doc/bench/nexus_carry.py $doc/tests/boards/tone_bench.vh; do
+        $doc/rtl/dds_up5k/dds_up5k.f $doc/bench/pins/up5k-sg48.pcf $doc/rtl/files.sh \
+        $doc/bench/pins.py $doc/bench/nexus_carry.py $doc/rtl/tone/tone_bench.vh; do
         grep -qx "$path" "$work/contents" || fail "no $path in the package"
     done
-    # Every file of the examples, boards and benchmark runs, docs pages and pictures.
+    # Every file of the RTL tree, the boards and the benchmark's runs, docs pages and pictures.
     (cd "$repo" && find docs -name '*.md' -o -name '*.png' -o -name '*.svg'
-        find examples boards bench/designs bench/pins bench/data -type f
-        find tests/boards -name '*_tb.v' -o -name '*.vh' -o -name '*.awk'
+        find rtl boards bench/pins bench/data -type f
+        find flow -name '*.py'
         ls bench/*.py) |
         while read -r path; do
             grep -qx "$doc/$path" "$work/contents" || fail "no $doc/$path in the package"
@@ -114,11 +114,11 @@ package.deb)
     (cd "$work/run" && "$work/root/usr/bin/sine_rom_gen") && cmp "$ref" "$work/run/sine_rom.v" ||
         fail "the packaged program writes another file"
     sh "$tests_dir/docs/links.sh" "$work/root$doc" || fail "links of the packaged pages"
-    # The packaged examples through their packaged file lists, on the packaged program's file, as a
+    # The packaged designs through their packaged file lists, on the packaged program's file, as a
     # user would first try them.
     for design in dds nco; do
         verilator --lint-only -Wall --top-module $design "$work/run/sine_rom.v" \
-            -F "$work/root$doc/examples/$design/$design.f" || fail "the packaged $design does not lint clean"
+            -F "$work/root$doc/rtl/$design/$design.f" || fail "the packaged $design does not lint clean"
     done
     lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
     # Hardened as Debian builds its own packages, and no tag about it or the binary at any level.
@@ -215,7 +215,7 @@ package.source)
     out=$(PATH="$work/bin:$PATH" TMPDIR="$work" SINE_ROM_GEN="$work/stage/usr/bin/sine_rom_gen" sh "$doc/bench/fmax.sh" 1 2>&1)
     status=$?
     echo "installed bench/fmax.sh with a failing yosys: exit $status, $(echo "$out" | tail -n 1)"
-    [ $status -ne 0 ] && echo "$out" | grep -q '\.synth failed' ||
+    [ $status -ne 0 ] && echo "$out" | grep -q 'yosys failed on' ||
         fail "the installed bench/fmax.sh did not run to its synthesis and fail there"
     echo "$out" | grep -E 'not found|No such file' && fail "the installed bench/fmax.sh misses a file"
     finish "$name.tar.gz, built and installed with make"
@@ -252,7 +252,7 @@ package.fusesoc)
     config=$work/fusesoc.conf
     : >"$config"
     cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install"
-    installed=$work/prefix/share/doc/sine-rom-gen/examples
+    installed=$work/prefix/share/doc/sine-rom-gen/rtl
     # run TREE NAME TARGET [FUSESOC OPTIONS...]: one target, in a build root of its own; a
     # simulation must end in PASS, a synthesis in a bitstream.
     run() {
@@ -282,9 +282,9 @@ package.fusesoc)
     # Each target once: the boards' from the clone, with the generator just built; lint and sim
     # from the installed tree, added as a library, with the installed program on PATH.
     for core in dds nco; do
-        for target in $(targets "$repo/examples/$core/$core.core"); do
+        for target in $(targets "$repo/rtl/$core/$core.core"); do
             case $target in lint | sim) continue ;; esac
-            SINE_ROM_GEN=$SINE_ROM_GEN run clone "$core" "$target" --cores-root "$repo/examples"
+            SINE_ROM_GEN=$SINE_ROM_GEN run clone "$core" "$target" --cores-root "$repo/rtl"
         done
     done
     "$fusesoc" --config "$config" library add sine_rom_gen "$installed" >"$work/library.log" 2>&1 || { cat "$work/library.log"; fail "fusesoc library add"; }

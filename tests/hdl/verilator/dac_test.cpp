@@ -1,4 +1,4 @@
-// Runs the boards' Verilated sigma-delta DAC (boards/common/sigma_delta.v) at 12 MHz on tones and
+// Runs the boards' Verilated sigma-delta DAC (rtl/tone/sigma_delta.v) at 12 MHz on tones and
 // constants: every output bit against a C++ model of its loop, the stream's mean over the whole
 // input range, and the audio band (20 Hz-20 kHz) of its one-bit stream: SNR relative to the tone
 // it plays, the loudest tone's swing, and the lines a constant leaves in band. Then inputs far

@@ -1,2 +1,0 @@
--F ../../examples/dds/dds.f
-dds_basic.v

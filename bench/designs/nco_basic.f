@@ -1,2 +1,0 @@
--F ../../examples/nco/nco.f
-nco_basic.v

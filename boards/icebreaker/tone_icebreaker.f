@@ -1,7 +1,0 @@
--F ../../bench/designs/nco_basic.f
--F ../common/tone_serial.f
-../common/power_on_reset.v
-../common/sigma_delta.v
-../common/tone_volume.v
-tone_button.v
-tone_icebreaker.v

@@ -1,2 +1,0 @@
-../common/dds_phase.v
-dds.v

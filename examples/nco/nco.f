@@ -1,3 +1,0 @@
-../common/dds_phase.v
-nco_mul.v
-nco.v

@@ -1,0 +1,170 @@
+"""Command-line entries of the flow, for the scripts of bench/, boards/, docs/ and the tests:
+    python3 -m sine_flow COMMAND ARGS...   (python3 -m sine_flow help lists them)
+The tree's root is the directory above flow/, or --root DIR."""
+import argparse
+import os
+import sys
+
+from . import build, data, families, fmax, render, table, tools
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def info(args, t):
+    run = t.run(args.run)
+    fields = {"run": run.run, "top": run.top, "list": run.list,
+              "params": ",".join(f"{k}={v}" for k, v in run.params), "synth": ",".join(run.synth),
+              "family": run.family, "device": run.device, "package": run.package, "pins": run.pins,
+              "clock": run.clock, "floor": run.floor, "kind": run.kind, "toolchains": ",".join(run.toolchains),
+              "label": run.label}
+    for value in fields.values():
+        print(value)
+
+
+def runs(args, t):
+    selected = t.toolchain_runs(args.toolchain) if args.toolchain else t.runs
+    for run in selected:
+        if (args.kind and run.kind not in args.kind) or (args.not_kind and run.kind in args.not_kind):
+            continue
+        if args.family and run.family not in args.family:
+            continue
+        print(f"{run.run}:{run.family}" if args.with_family else run.run)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(prog="python3 -m sine_flow", description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=os.environ.get("SINE_ROM_ROOT") or ROOT)
+    sub = parser.add_subparsers(dest="command", required=True)
+    p = sub.add_parser("runs", help="the runs of the table, in its order")
+    p.add_argument("--toolchain", help="those that the toolchain places")
+    p.add_argument("--kind", action="append", help="of this kind only (again for more)")
+    p.add_argument("--not-kind", action="append", help="not of this kind")
+    p.add_argument("--family", action="append", help="of this family only")
+    p.add_argument("--with-family", action="store_true", help="each as RUN:FAMILY")
+    p = sub.add_parser("info", help="a run's fields, one a line: " + " ".join(table.RUN_FIELDS) + " label")
+    p.add_argument("run")
+    p = sub.add_parser("kinds", help="the kinds of run: NAME RATIO RAMS BUILD")
+    p = sub.add_parser("synth", help="Yosys on a run: OUT.json, OUT.stat, OUT.log")
+    p.add_argument("toolchain")
+    p.add_argument("run")
+    p.add_argument("rom")
+    p.add_argument("out")
+    p = sub.add_parser("synth-top", help="the same on other files and top")
+    p.add_argument("toolchain")
+    p.add_argument("run")
+    p.add_argument("top")
+    p.add_argument("out")
+    p.add_argument("files", nargs="+")
+    p = sub.add_parser("place", help="nextpnr on a run's netlist at a seed; prints its MHz")
+    p.add_argument("toolchain")
+    p.add_argument("run")
+    p.add_argument("json")
+    p.add_argument("log")
+    p.add_argument("seed")
+    p.add_argument("flags", nargs=argparse.REMAINDER)
+    p = sub.add_parser("pack", help="the packer on what place wrote with --pack-flags; prints the bitstream")
+    p.add_argument("toolchain")
+    p.add_argument("run")
+    p.add_argument("--flags", action="store_true", help="print nextpnr's flags for it instead")
+    p = sub.add_parser("hash", help="a hash of what a run is built from")
+    p.add_argument("run")
+    p.add_argument("rom")
+    p = sub.add_parser("resources", help="a synthesis's LUTs, FFs, block RAMs and DSPs")
+    p.add_argument("family")
+    p.add_argument("stat")
+    p = sub.add_parser("logic-cells", help="the iCE40 logic cells of a placement, USED/ALL")
+    p.add_argument("family")
+    p.add_argument("log")
+    p = sub.add_parser("part-flags", help="nextpnr's flags for a run's part")
+    p.add_argument("run")
+    p = sub.add_parser("part-pins", help="the list of free pins of a run's Gowin or Nexus part")
+    p.add_argument("run")
+    p = sub.add_parser("datum", help="one figure of a data file")
+    p.add_argument("file")
+    p.add_argument("run")
+    p.add_argument("column")
+    p = sub.add_parser("seeds", help="a run's MHz at each seed")
+    p.add_argument("file")
+    p.add_argument("run")
+    p = sub.add_parser("stats", help="min max median of a run's seeds")
+    p.add_argument("file")
+    p.add_argument("run")
+    p = sub.add_parser("version", help="the version a tool reports")
+    p.add_argument("tool")
+    p = sub.add_parser("tool-lines", help="a data file's tool lines; fails for a tool without a version")
+    p.add_argument("tools", nargs="+")
+    p = sub.add_parser("toolchain-tools", help="the toolchain's Yosys and nextpnr for families")
+    p.add_argument("toolchain")
+    p.add_argument("families", nargs="*")
+    p = sub.add_parser("fmax", help="bench/fmax.sh: every run over seeds, into the data files")
+    p.add_argument("--seeds", default="1 2 3 4 5")
+    p.add_argument("--jobs", type=int, default=None)
+    p.add_argument("--gen", default=None)
+    p.add_argument("toolchains", nargs="*")
+    p = sub.add_parser("figures", help="docs/figures.sh: the pages' figures from the data files")
+    p.add_argument("--check", action="store_true")
+    args = parser.parse_args(argv)
+    root = args.root
+    try:
+        t = table.Table(root)
+        c = args.command
+        if c == "runs":
+            runs(args, t)
+        elif c == "info":
+            info(args, t)
+        elif c == "kinds":
+            for k in t.kinds.values():
+                print(k.name, "-" if k.ratio is None else k.ratio, "-" if k.rams is None else k.rams, k.build)
+        elif c == "synth":
+            build.synth(root, args.toolchain, t.run(args.run), args.rom, args.out)
+        elif c == "synth-top":
+            build.synth_top(root, args.toolchain, t.run(args.run), args.top, args.out, args.files)
+        elif c == "place":
+            print(build.place(root, args.toolchain, t.run(args.run), args.json, args.log, args.seed, args.flags))
+        elif c == "pack":
+            run = t.run(args.run)
+            packing = families.packing(run.family, tools.PREFIX[args.toolchain], run.run, run.package)
+            if packing:
+                print(" ".join(packing[0]) if args.flags else " ".join([packing[1], *packing[2], packing[3]]))
+        elif c == "hash":
+            print(build.source_hash(root, t.run(args.run), args.rom))
+        elif c == "resources":
+            with open(args.stat) as f:
+                print(*families.resources(args.family, f.read()))
+        elif c == "logic-cells":
+            try:
+                with open(args.log, errors="replace") as f:
+                    cells = families.logic_cells(args.family, f.read())
+            except OSError:
+                cells = None
+            if cells is None:
+                raise build.BuildError(f"no logic cells in {args.log}")
+            print(cells)
+        elif c == "part-flags":
+            print(*families.part_flags(t.run(args.run)))
+        elif c == "part-pins":
+            print(families.part_pin_list(root, t.run(args.run)) or "")
+        elif c == "datum":
+            print(data.DataFile(args.file).datum(args.run, args.column))
+        elif c == "seeds":
+            print(*data.DataFile(args.file).seeds(args.run))
+        elif c == "stats":
+            print(*(render.mhz(x) for x in data.DataFile(args.file).stats(args.run)))
+        elif c == "version":
+            print(tools.version(root, args.tool))
+        elif c == "tool-lines":
+            print("\n".join(tools.tool_lines(root, args.tools)))
+        elif c == "toolchain-tools":
+            print("\n".join(tools.toolchain_tools(args.toolchain, args.families)))
+        elif c == "fmax":
+            return fmax.main(root, t, args.seeds.split(), args.toolchains, args.jobs, args.gen)
+        elif c == "figures":
+            return render.main(root, t, args.check)
+    except (table.TableError, data.DataError, build.BuildError, tools.ToolError, OSError) as e:
+        print(f"sine_flow {args.command}: {e}", file=sys.stderr)
+        return 2 if isinstance(e, table.TableError) else 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,106 @@
+"""bench/fmax.sh: the Fmax of every run over nextpnr seeds, on each toolchain found, into the
+toolchain's data file, which the docs quote and the tests check."""
+import concurrent.futures
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from . import build, data, families, render, tools
+
+SEEDS = ["1", "2", "3", "4", "5"]
+HEADER = """# Written by bench/fmax.sh: Fmax in MHz at each nextpnr seed, as nextpnr printed it, with the
+# cells of the netlist, the logic cells of the first seed's placement (iCE40: used/all),
+# and a hash of what it was built from (bench/flow.sh), for each run of bench/designs.txt;
+# the tools it was measured with:"""
+
+
+def data_path(root, toolchain):
+    return os.path.join(root, "bench", "data", tools.DATA_FILE[toolchain])
+
+
+def run_families(table, toolchain):
+    return sorted({r.family for r in table.toolchain_runs(toolchain)})
+
+
+def found(root, table, toolchain):
+    return all(tools.found(root, name) for name in tools.toolchain_tools(toolchain, run_families(table, toolchain)))
+
+
+def jobs_default():
+    try:
+        return len(os.sched_getaffinity(0))
+    except AttributeError:
+        return os.cpu_count() or 2
+
+
+def measure(root, table, toolchain, seeds, work, rom, pool):
+    """The data file's text for the toolchain, measured in work/TOOLCHAIN."""
+    runs = table.toolchain_runs(toolchain)
+    out = os.path.join(work, toolchain)
+    os.makedirs(out)
+    base = {r.run: os.path.join(out, r.run) for r in runs}
+    for f in [pool.submit(build.synth, root, toolchain, r, rom, base[r.run]) for r in runs]:
+        f.result()
+    placed = {(r.run, s): pool.submit(build.place, root, toolchain, r, base[r.run] + ".json",
+                                      f"{base[r.run]}.{s}.log", s) for r in runs for s in seeds}
+    mhz = {key: f.result() for key, f in placed.items()}
+    lines = [HEADER, *tools.tool_lines(root, tools.toolchain_tools(toolchain, run_families(table, toolchain)))]
+    lines.append(f"{'run':<14} {'source':<16} {'luts':>5} {'ffs':>5} {'rams':>4} {'dsps':>4} {'lcs':>9} "
+                 + "".join(f" {'seed' + s:>6}" for s in seeds))
+    for r in runs:
+        with open(base[r.run] + ".stat") as f:
+            luts, ffs, rams, dsps = families.resources(r.family, f.read())
+        with open(f"{base[r.run]}.{seeds[0]}.log", errors="replace") as f:
+            cells = families.logic_cells(r.family, f.read())
+        if cells is None:
+            raise build.BuildError(f"no logic cells in {base[r.run]}.{seeds[0]}.log")
+        lines.append(f"{r.run:<14} {build.source_hash(root, r, rom):<16} {luts:>5} {ffs:>5} {rams:>4} {dsps:>4} {cells:>9} "
+                     + "".join(f" {mhz[r.run, s]:>6}" for s in seeds))
+    return "\n".join(lines) + "\n"
+
+
+def main(root, table, seeds, toolchains, jobs, gen):
+    gen = gen or os.environ.get("SINE_ROM_GEN") or os.path.join(root, "build", "sine_rom_gen")
+    if not os.access(gen, os.X_OK):
+        gen = shutil.which("sine_rom_gen") or gen
+    jobs = jobs or int(os.environ.get("SINE_ROM_JOBS") or jobs_default())
+    if not toolchains:
+        toolchains = [t for t in ("debian", "current") if found(root, table, t)]
+    if not toolchains:
+        print("fmax.sh: no toolchain found (yosys and nextpnr, or make deps)", file=sys.stderr)
+        return 1
+    work = tempfile.mkdtemp()
+    keep = False
+    try:
+        if subprocess.run([gen], cwd=work).returncode != 0:
+            print(f"fmax.sh: {gen} failed", file=sys.stderr)
+            return 1
+        here = os.getcwd()
+        os.chdir(work)  # the tools take paths from here
+        try:
+            with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+                for toolchain in toolchains:
+                    print(f"toolchain {toolchain}:", flush=True)
+                    text = measure(root, table, toolchain, seeds, work, "sine_rom.v", pool)
+                    figures = data.DataFile(toolchain, text)
+                    for r in table.toolchain_runs(toolchain):
+                        lo, hi, median = figures.stats(r.run)
+                        print(f"  {r.run:<14} {render.mhz(lo)}-{render.mhz(hi)} MHz, median {render.mhz(median)}")
+                    if seeds == SEEDS:
+                        path = data_path(root, toolchain)
+                        with open(path + ".part", "w") as f:
+                            f.write(text)
+                        os.replace(path + ".part", path)
+                        print(f"wrote {path}")
+        finally:
+            os.chdir(here)
+    except (build.BuildError, tools.ToolError) as e:
+        keep = True
+        print(f"fmax.sh: {e} (logs kept in {work})", file=sys.stderr)
+        return 1
+    finally:
+        if not keep:
+            shutil.rmtree(work, ignore_errors=True)
+    return 0

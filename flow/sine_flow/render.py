@@ -1,0 +1,416 @@
+"""docs/figures.sh: each block between "<!-- figures: NAME [ARG...] -->" and "<!-- end figures -->"
+in README.md and docs/*.md rendered anew from the data files that the measuring scripts write
+(bench/data/) and from the table of runs. Every page is rendered first; the pages change only
+when all of them rendered, and a figure that cannot be read fails with its file's name."""
+import difflib
+import glob
+import math
+import os
+import re
+import sys
+
+from . import build, data, tools
+
+BLOCK = re.compile(r"^<!-- figures: ([a-z0-9 _-]*) -->$")
+END = "<!-- end figures -->"
+
+
+def mhz(x):
+    return f"{x:.2f}"
+
+
+class Pages:
+    """The figures the blocks quote, each failure noted in errors and rendered as 0 meanwhile."""
+
+    def __init__(self, root, table):
+        self.root, self.table = root, table
+        self.errors = []
+        self.files = {}
+        self.fmax_file = "fmax.txt"
+
+    def missing(self, what):
+        self.errors.append(what)
+        return "0"
+
+    def data(self, name):
+        if name not in self.files:
+            path = os.path.join(self.root, "bench", "data", name)
+            try:
+                self.files[name] = data.DataFile(path)
+            except data.DataError:
+                self.files[name] = None
+        return self.files[name]
+
+    def lines(self, name, key):
+        """The lines of a data file that start with key, split; none is an error."""
+        f = self.data(name)
+        rows = [] if f is None else [r for r in f.rows if r[0] == key]
+        if f is not None and f.columns and f.columns[0] == key:
+            rows.insert(0, f.columns)
+        if not rows:
+            self.missing(f"bench/data/{name}: no {key} lines")
+        return rows
+
+    def text_lines(self, name, key):
+        """The same, from the whole text (data files whose first line is a row too)."""
+        try:
+            with open(os.path.join(self.root, "bench", "data", name), encoding="utf-8") as f:
+                rows = [line.split() for line in f if line.split()[:1] == [key]]
+        except OSError:
+            rows = []
+        if not rows:
+            self.missing(f"bench/data/{name}: no {key} lines")
+        return rows
+
+    def fmax(self, run, column):
+        f = self.data(self.fmax_file)
+        try:
+            if f is None:
+                raise data.DataError("")
+            return f.datum(run, column)
+        except data.DataError:
+            return self.missing(f"bench/data/{self.fmax_file}: no {column} of {run}")
+
+    def stats(self, run):
+        f = self.data(self.fmax_file)
+        try:
+            if f is None:
+                raise data.DataError("")
+            return f.stats(run)
+        except data.DataError:
+            self.missing(f"bench/data/{self.fmax_file}: no seeds of {run}")
+            return 0.0, 0.0, 0.0
+
+    def stat(self, run, which):
+        return f"{self.stats(run)[which]:.1f}"
+
+    def range(self, run):
+        lo, hi = self.stat(run, 0), self.stat(run, 1)
+        return f"{lo} MHz at every seed" if lo == hi else f"{lo}-{hi} MHz"
+
+    def seeds(self, run):
+        f = self.data(self.fmax_file)
+        try:
+            if f is None:
+                raise data.DataError("")
+            return ", ".join(f"{x:.1f}" for x in f.seeds(run))
+        except data.DataError:
+            return self.missing(f"bench/data/{self.fmax_file}: no seeds of {run}")
+
+    def run(self, name):
+        try:
+            return self.table.run(name)
+        except Exception:
+            self.missing(f"bench/designs.txt: no run {name}")
+            return None
+
+    def part_name(self, name):
+        run = self.run(name)
+        return run.part_name() if run else "0"
+
+    def field(self, name, key):
+        run = self.run(name)
+        return getattr(run, key) if run else "0"
+
+    def sweep(self, design, field):
+        """A field of the design's summary line in sweep.txt: 4 SFDR minimum, 6 its tone, 8 the 1st
+        percentile, 10 the median, 12 SINAD minimum, 14 SINAD median."""
+        for row in self.text_lines("sweep.txt", "summary"):
+            if len(row) > 1 and row[1] == design and len(row) >= field:
+                return row[field - 1]
+        return self.missing(f"bench/data/sweep.txt: no summary field {field} of {design}")
+
+    def latency(self, design, build=""):
+        key = f"latency_{build}" if build else "latency"
+        for row in self.text_lines(f"{design}.txt", key) if self.data(f"{design}.txt") else []:
+            return row[1]
+        return self.missing(f"bench/data/{design}.txt: no {key}")
+
+    def run_latency(self, name):
+        """The latency of the design a run builds, if it builds one of the measured ones."""
+        run = self.table.run(name)
+        if run.kind == "dds":
+            return self.latency("dds", "dither" if run.param("DITHER") == "1" else "")
+        if run.kind == "nco":
+            return self.latency("nco")
+        if run.kind == "mul":
+            return self.latency("nco", "dsp" if run.param("DSP") == "1" else "mul")
+        return ""
+
+
+def tone_kind(inc):
+    """What kind of tone a phase_inc is."""
+    value = int(inc, 16)
+    sign = "negative, " if value >= 0x80000000 else ""
+    if inc.startswith("0x") and inc.endswith("0000"):
+        if value % (1 << 20) == 0:
+            return f"{sign}multiple of 2^20"
+        if value % (1 << 19) == 0:
+            return f"{sign}odd multiple of 2^19"
+        return f"{sign}odd multiple of 2^18"
+    return f"{sign}non-coherent"
+
+
+def block(p, name, args):
+    """The lines of one block."""
+    p.fmax_file = "fmax.txt"
+    out = []
+    w = out.append
+    toolchain_args = name in ("runs", "parts", "tools")
+    if toolchain_args and args:
+        if args[0] in tools.DATA_FILE:
+            p.fmax_file = tools.DATA_FILE[args[0]]
+        else:
+            p.missing(f"no toolchain {args[0]}")
+    toolchain = args[0] if toolchain_args and args and args[0] in tools.DATA_FILE else "debian"
+    if name == "examples":
+        if len(args) != 4:
+            p.missing(f"the examples block names 4 runs, not {len(args)}")
+            args = (list(args) + ["-"] * 4)[:4]
+        w("| Example | Latency | SFDR over the sweep, 16384-point FFTs: minimum, median | Fmax, HX8K-CT256 | Fmax, UP5K-SG48 |")
+        w("|---------|---------|----------------------------------------------------------|------------------|-----------------|")
+        w(f"| [`dds`](docs/dds.md) | {p.latency('dds')} edges | {p.sweep('dds', 4)} dBc, {p.sweep('dds', 10)} dBc | {p.range(args[0])} | {p.range(args[1])} |")
+        w(f"| [`dds`](docs/dds.md#dither), `DITHER = 1` | {p.latency('dds', 'dither')} edges | {p.sweep('dither', 4)} dBc, {p.sweep('dither', 10)} dBc | | |")
+        w(f"| [`nco`](docs/nco.md) | {p.latency('nco')} edges ({p.latency('nco', 'dsp')} with `DSP = 1`, {p.latency('nco', 'mul')} with `DSP = 2`) | {p.sweep('nco', 4)} dBc, {p.sweep('nco', 10)} dBc | {p.range(args[2])} | {p.range(args[3])}, `DSP = 1` |")
+    elif name == "sweep":
+        w("| Design | SFDR: minimum | at phase_inc | 1st percentile | median | SINAD: minimum | median |")
+        w("|--------|---------------|--------------|----------------|--------|----------------|--------|")
+        for d, what in (("dds", "`dds`"), ("dither", "`dds`, `DITHER = 1`"), ("nco", "`nco`, both builds"),
+                        ("ideal", "a 16-bit rounded sine")):
+            s = lambda f: p.sweep(d, f)  # noqa: E731
+            w(f"| {what} | {s(4)} dBc | {s(6)} | {s(8)} dBc | {s(10)} dBc | {s(12)} dB | {s(14)} dB |")
+        w("")
+        w(f"Over {len(p.text_lines('sweep.txt', 'tone'))} tones: 1000 random values of `phase_inc` (a fixed seed), and k/n of f_clk for n")
+        w("from 3 to 16, and 1 and 2^20 and 2^21 either side of each; less the multiples of f_clk/4, exact in")
+        w("every design, and the windowed tones within the window's lobe of DC or f_clk/2 (2^21), whose")
+        w("figures at 16384 points depend on their phase.")
+    elif name == "dds-latency":
+        l = p.latency("dds")  # noqa: E741
+        n = int(l) if l.isdigit() else 0
+        w(f"{l} enabled edges (`LATENCY`; {p.latency('dds', 'dither')} with `DITHER = 1`), the same for every `phase_inc`: the")
+        w("phase reached at one enabled edge (with `phase_inc` and `phase_offset` as sampled at that edge)")
+        w(f"is the sample after the {l}th enabled edge from it. With `ce` high, `rst` high at edge 0 and low")
+        w(f"after it, the sample after edge {l} is the word of `phase_offset` (0, for an offset of 0) with")
+        w(f"`valid` high, after edge {n + 1} that of `phase_offset + phase_inc`, and so on. After edges 0 to")
+        w(f"{n - 1}, `valid` is low and `sample` is 0.")
+    elif name == "dds-spectrum":
+        w("| phase_inc | Tone | Window | SFDR | SINAD | SFDR, dither | SINAD, dither |")
+        w("|-----------|------|--------|------|-------|--------------|---------------|")
+        for r in p.text_lines("dds.txt", "tone"):
+            w(f"| {r[1]} | {tone_kind(r[1])} | {r[2]} | {r[3]} dBc | {r[4]} dB | {r[6]} dBc | {r[7]} dB |")
+        for r in p.text_lines("dds.txt", "not_i"):
+            w(f"| {r[1]} | the `~i` mirror | {r[2]} | {r[3]} dBc | {r[4]} dB | | |")
+    elif name == "dither-length":
+        for r in p.text_lines("dds.txt", "dither_length"):
+            w(f"At {r[1]}, its SFDR is {r[3]} dBc over {r[2]} points, {r[5]} over {r[4]} and {r[7]} over {r[6]}: the")
+            w("spurs are peaks of the noise, which a longer transform spreads over more bins.")
+    elif name == "nco-latency":
+        l = p.latency("nco")  # noqa: E741
+        n = int(l) if l.isdigit() else 0
+        w(f"{l} enabled edges (`LATENCY`; {p.latency('nco', 'dsp')} with `DSP = 1`, {p.latency('nco', 'mul')} with `DSP = 2`), the same for every `phase_inc`: the phase reached at one enabled")
+        w(f"edge (with `phase_inc` and `phase_offset` as sampled at that edge) is the sample after the {l}th")
+        w("enabled edge from it. With `ce` high, `rst` high at edge 0 and low after it, the samples after edge")
+        w(f"{l} are those of `phase_offset` (sine 0 and cosine 32767 for an offset of 0) with `valid` high;")
+        w(f"after edges 0 to {n - 1}, `valid` is low and both outputs are 0.")
+    elif name == "nco-error":
+        w("Over 2^22 phases spread over the circle (a step of 1023 apart), the model's worst distance")
+        for r in p.text_lines("nco.txt", "worst_error"):
+            w(f"is {r[1]} LSB, the table's rounding and the output's added.")
+    elif name == "nco-spectrum":
+        w("| phase_inc | Tone | nco SFDR | nco SINAD | dds SFDR | dds SINAD | ideal SFDR | ideal SINAD |")
+        w("|-----------|------|----------|-----------|----------|-----------|------------|-------------|")
+        for r in p.text_lines("nco.txt", "tone"):
+            what = "about -2/7 of f_clk" if r[1] == "0xb6db6db7" else tone_kind(r[1])
+            w(f"| {r[1]} | {what} | {r[4]} dBc | {r[5]} dB | {r[7]} dBc | {r[8]} dB | {r[10]} dBc | {r[11]} dB |")
+    elif name == "nco-first-order":
+        for r in p.text_lines("nco.txt", "tone"):
+            if r[1] == "0xb6db6db7":
+                w(f"On the table's own words it gives {r[14]} dBc at 0xB6DB6DB7, against the NCO's {r[4]}: the")
+                w("fixed-point products cost nothing measurable there. On exact sine and cosine values it gives")
+                w(f"{r[13]} dBc.")
+    elif name == "speed":
+        w("| Run | Part | Cells | Fmax over seeds 1-5 | Median | Seeds 1, 2, 3, 4, 5 | Floor |")
+        w("|-----|------|-------|---------------------|--------|---------------------|-------|")
+        for r in args:
+            cells = f"{p.fmax(r, 'luts')} LUTs, {p.fmax(r, 'ffs')} FFs, {p.fmax(r, 'rams')} RAMs, {p.fmax(r, 'dsps')} DSPs"
+            w(f"| {p.field(r, 'label')} | {p.part_name(r)} | {cells} | {p.range(r)} | {p.stat(r, 2)} MHz | {p.seeds(r)} | {p.field(r, 'floor')} MHz |")
+    elif name == "runs":
+        w("| Run | Design | Latency | Part | Clock | LUTs | FFs | RAMs | DSPs | Fmax, seeds 1-5 | Median | Floor |")
+        w("|-----|--------|---------|------|-------|------|-----|------|------|-----------------|--------|-------|")
+        for run in p.table.toolchain_runs(toolchain):
+            r = run.run
+            w(f"| `{r}` | {run.label} | {p.run_latency(r)} | {run.part_name()} | {run.clock} MHz | "
+              f"{p.fmax(r, 'luts')} | {p.fmax(r, 'ffs')} | {p.fmax(r, 'rams')} | {p.fmax(r, 'dsps')} | {p.range(r)} | {p.stat(r, 2)} MHz | {run.floor} MHz |")
+    elif name == "parts":
+        parts(p, toolchain, w)
+    elif name == "dac":
+        w("| Input | Level | SNR in band | Strongest other line in band | Before: level | SNR | Strongest line |")
+        w("|-------|-------|-------------|------------------------------|---------------|-----|----------------|")
+
+        def line(db, hz):
+            return "none" if db == "none" else f"{db} dB at {hz} Hz"
+
+        for key in ("tone_0dBFS", "tone_-6dBFS", "dc_0", "dc_2", "dc_7", "dc_16", "dc_1000", "dc_30000", "dc_32767", "dc_-32768"):
+            for r in p.text_lines("dac.txt", key):
+                if r[0].startswith("tone"):
+                    what = "440 Hz, full scale" if r[0] == "tone_0dBFS" else "440 Hz, -6 dBFS"
+                    w(f"| {what} | {r[2]} dB | {r[3]} dB | {line(r[4], r[5])} | {r[7]} dB | {r[8]} dB | {line(r[9], r[10])} |")
+                else:
+                    w(f"| a constant {r[0].removeprefix('dc_')} | | | {line(r[4], r[5])} | | | {line(r[9], r[10])} |")
+    elif name == "dds_error":
+        for r in p.text_lines("dds.txt", "ideal_error"):
+            w(f"Against the ideal sine of the 32-bit phase, 32767 sin(2π phase / 2^32), a sample is at most {r[1]} LSB off ({r[3]} with `DITHER = 1`): the 12-bit phase drops up to one point of the table, a step of up to 32767 × 2π / 4096 = 50.27 LSB, and the table rounds to the nearest.")
+    elif name == "overload":
+        for r in p.text_lines("dac.txt", "overload"):
+            w("| Input | Most in band while it plays | Least SNR of a tone 10 ms after | Restarts of the bound |")
+            w("|-------|-----------------------------|----------------------------------|-----------------------|")
+            w(f"| full-scale squares of half period 2-64 edges, sines of 20 kHz-6 MHz, rail-to-rail steps | {r[2]} dB ({r[3]}) | {r[5]} dB ({r[6]}) | {r[8]} |")
+    elif name == "filter":
+        w("| Filter | 20 Hz | 1 kHz | 10 kHz | 20 kHz | Left besides the tone |")
+        w("|--------|-------|-------|--------|--------|-----------------------|")
+        for r in p.text_lines("dac.txt", "filter"):
+            what = "1 kΩ, 10 nF" if r[1] == "rc_1k_10n" else "Sallen-Key: 4.7 kΩ, 4.7 kΩ, 1.8 nF, 820 pF"
+            w(f"| {what} | {r[2]} dB | {r[3]} dB | {r[4]} dB | {r[5]} dB | {r[7]} mV rms |")
+    elif name == "volume":
+        for r in p.text_lines("dac.txt", "tone_0dBFS"):
+            full = 3.3 / 2 / math.sqrt(2) * 10 ** (float(r[2]) / 20)
+            fc = 1 / (2 * 3.14159265358979 * 1000 * 10e-9)
+            rc = 1 / math.sqrt(1 + (440 / fc) ** 2)
+            w("| Volume | V rms | dBV |")
+            w("|--------|-------|-----|")
+            for v in range(16, 0, -1):
+                rms = full * rc * v / 16
+                w(f"| `v{v}`{' (power-up)' if v == 6 else ''} | {rms:.3f} V | {20 * math.log10(rms):.1f} dBV |")
+            w("| `v0` | 0 | |")
+    elif name == "boards":
+        w("| Board | Part | Clock | LUTs | FFs | Logic cells | RAMs | DSPs | Fmax, seeds 1-5 | Median | Margin |")
+        w("|-------|------|-------|------|-----|-------------|------|------|-----------------|--------|--------|")
+        for run in p.table.runs:
+            if run.kind != "board":
+                continue
+            r = run.run
+            median = p.stat(r, 2)
+            margin = f"{float(median) / float(run.clock):.1f}x"
+            lcs = p.fmax(r, "lcs")
+            used, _, total = lcs.partition("/")
+            fill = f"{used} of {total}, {100 * int(used) / int(total):.1f} %" if total.isdigit() and int(total) > 0 else lcs
+            w(f"| {run.label} | {run.part_name()} | {run.clock} MHz | {p.fmax(r, 'luts')} | {p.fmax(r, 'ffs')} | {fill} | {p.fmax(r, 'rams')} | {p.fmax(r, 'dsps')} | {p.range(r)} | {median} MHz | {margin} |")
+    elif name == "tools":
+        f = p.data(p.fmax_file)
+        if f is None or not f.tools:
+            p.missing(f"bench/data/{p.fmax_file}: no tool lines")
+        else:
+            w("Measured with " + ", ".join(f"{k} {v}" for k, v in f.tools.items()) + ".")
+    elif name == "benchmark":
+        w("```")
+        try:
+            with open(os.path.join(p.root, "bench", "data", "speed.txt"), encoding="utf-8") as f:
+                out.extend(f.read().rstrip("\n").split("\n"))
+        except OSError:
+            p.missing("no bench/data/speed.txt")
+        w("```")
+    else:
+        p.missing(f"unknown block {name}")
+    return out
+
+
+def parts(p, toolchain, w):
+    """Per part of the toolchain's runs, each kind's first run (for the ROM alone, one without pins
+    if there is one), its median against the ROM alone's and its block RAMs against the kind's
+    targets in the table."""
+    w("| Part | Build | Run | Latency | LUTs | FFs | RAMs | DSPs | Fmax: min, median, max | Target | Met |")
+    w("|------|-------|-----|---------|------|-----|------|------|------------------------|--------|-----|")
+    chosen, order = {}, []
+    for run in p.table.toolchain_runs(toolchain):
+        if run.kind == "board":
+            continue
+        part = run.part_name()
+        if part not in order:
+            order.append(part)
+        key = (part, run.kind)
+        if key not in chosen or (run.kind == "rom" and chosen[key].pins and not run.pins):
+            chosen[key] = run
+    for part in order:
+        rom = chosen.get((part, "rom"))
+        for kind in p.table.kinds.values():
+            run = chosen.get((part, kind.name))
+            if not run:
+                continue
+            r = run.run
+            lo, hi, median = p.stats(r)
+            rams = p.fmax(r, "rams")
+            target = ok = ""
+            if kind.ratio is not None:
+                rom_median = p.stats(rom.run)[2] if rom else p.stats("-")[2]
+                ratio = median / rom_median if rom_median else 0.0
+                target = f"{kind.ratio:g}x" + (f", {kind.rams} RAMs" if kind.rams is not None else "") + f" ({ratio:.2f}x)"
+                met = median >= kind.ratio * rom_median and (kind.rams is None or int(rams) <= kind.rams)
+                ok = "yes" if met else "no"
+            w(f"| {part} | {kind.build} | `{r}` | {p.run_latency(r)} | {p.fmax(r, 'luts')} | {p.fmax(r, 'ffs')} | {rams} | {p.fmax(r, 'dsps')} | "
+              f"{lo:.1f}, {median:.1f}, {hi:.1f} MHz | {target} | {ok} |")
+
+
+def render(p, text):
+    """The page's text with its blocks rendered anew."""
+    out, skip = [], False
+    for line in text.split("\n"):
+        m = BLOCK.match(line)
+        if m:
+            out.append(line)
+            name, *args = m.group(1).split()
+            out.extend(block(p, name, args))
+            skip = True
+            continue
+        if line == END:
+            skip = False
+        if not skip:
+            out.append(line)
+    return "\n".join(out)
+
+
+def main(root, table, check):
+    p = Pages(root, table)
+    pages = [os.path.join(root, "README.md")] + sorted(glob.glob(os.path.join(root, "docs", "*.md")))
+    rendered = {}
+    for page in pages:
+        with open(page, encoding="utf-8") as f:
+            text = f.read()
+        if any(BLOCK.match(line) for line in text.split("\n")):
+            rendered[page] = (text, render(p, text))
+    if p.errors:
+        print("FAIL: docs/figures.sh: the figures could not be read, and no page was changed:")
+        for e in sorted(set(p.errors)):
+            print(f"  {e}")
+        return 1
+    status = 0
+    for page, (old, new) in rendered.items():
+        name = os.path.relpath(page, root)
+        if check:
+            if old != new:
+                sys.stdout.writelines(difflib.unified_diff(old.splitlines(True), new.splitlines(True), name, name + ".new"))
+                print(f"mismatch: {name} quotes other figures than bench/data/")
+                status = 1
+        elif old != new:
+            with open(page + ".part", "w", encoding="utf-8") as f:
+                f.write(new)
+            os.replace(page + ".part", page)
+            print(f"wrote {name}")
+    if check:
+        # What each run was built from, against what it is built from now.
+        rom = os.path.join(root, "tests", "golden", "sine_rom.v")
+        for toolchain, file in tools.DATA_FILE.items():
+            path = os.path.join(root, "bench", "data", file)
+            for run in table.toolchain_runs(toolchain):
+                try:
+                    was = data.DataFile(path).datum(run.run, "source")
+                except data.DataError as e:
+                    print(e)
+                    status = 1
+                    continue
+                now = build.source_hash(root, run, rom)
+                if now != was:
+                    print(f"mismatch: bench/data/{file}: {run.run} changed since bench/fmax.sh measured it (sources {was}, now {now})")
+                    status = 1
+        print("PASS: the pages quote bench/data/, measured on the designs as they are" if status == 0 else
+              "FAIL: run the measuring scripts (bench/) and docs/figures.sh; see docs/verification.md")
+    return status

@@ -1,0 +1,2 @@
+-F ../dds_phase/dds_phase.f
+dds.v

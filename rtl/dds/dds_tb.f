@@ -1,0 +1,2 @@
+-F dds.f
+dds_tb.v

@@ -1,0 +1,2 @@
+-F ../dds/dds.f
+dds_basic.v

@@ -1,0 +1,2 @@
+-F dds_basic.f
+dds_basic_tb.v

@@ -1,0 +1,1 @@
+dds_phase.v

@@ -1,0 +1,2 @@
+-F dds_up5k.f
+dds_up5k_tb.v

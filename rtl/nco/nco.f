@@ -1,0 +1,3 @@
+-F ../dds_phase/dds_phase.f
+nco_mul.v
+nco.v

@@ -1,0 +1,378 @@
+// Quadrature numerically controlled oscillator on sine_rom: sine and cosine of a 32-bit phase,
+// corrected to first order between the table's points. Built from nco_mul.v beside it, the phase
+// accumulator rtl/dds_phase/dds_phase.v (nco.f lists them), and two instances of the generated
+// sine_rom.
+//
+// The phase advances by phase_inc at every enabled edge (ce high): f_out = phase_inc * f_ce / 2^32,
+// and a phase_inc of 2^31 or more is a negative frequency. phase_offset is added to it, sampled
+// with phase_inc at the same edge, and the correction sees all of its 32 bits. The top 12 bits p
+// of that phase pick a point of the table as in dds (quarter q = p[11:10], index i = p[9:0],
+// w[1024 - i] in quarters 1 and 3, the peak 32767 at i = 0 there), for the sine at p and for the
+// cosine at p + 1024. So one ROM reads the sine's word and the other the cosine's: between them,
+// w[i] and w[1024 - i]. The 20 bits below p are the fraction d of a table step (2*pi/4096 radians) that the table
+// leaves out; with S and C the words at p and p + 1024:
+//
+//   sine   = S + d * (2*pi/4096) * C      (sin(a + e) ~ sin a + e cos a)
+//   cosine = C - d * (2*pi/4096) * S      (cos(a + e) ~ cos a - e sin a)
+//
+// each rounded once to the nearest whole number and held to -32767..32767. The correction is at
+// most 50.3 LSB; the second-order term left out is under 0.04 LSB. In integers: m = floor(d15 *
+// 25736 / 2^15) with d15 = phase[19:5] (25736 = 2*pi/4096 * 2^24, rounded), and
+// sine = floor((S * 2^24 + C * m + 2^23) / 2^24), cosine likewise with -S * m.
+//
+// Latency: LATENCY enabled edges, 27, 24 with DSP = 1, or 13 with DSP = 2, for every phase_inc: the phase reached
+// at one enabled edge (counting phase_inc and phase_offset as sampled at that edge) is the sample
+// after the LATENCY-th enabled edge from it. ce: at an edge with ce low (and rst low) no register
+// moves, and valid and the outputs hold; the ROMs' output registers reload the words they hold.
+// rst is synchronous and active high, acts at any edge whatever ce, and must be asserted once
+// after power-up: at an edge with rst high the phase accumulator (every stage of dds_phase) and the
+// output stage are cleared, and the phase of that edge is phase_offset. The stages in between are
+// not cleared; what they hold never shows, because valid is low from that edge until its samples
+// come out, LATENCY enabled edges after it, and sine and cosine are 0 while valid is low. Tie ce to
+// 1 and phase_offset to 0 to use the design without them.
+//
+// DSP = 0 (the default) builds the products by shift and add, one short adder a stage, for any
+// fabric; DSP = 1 builds them in three iCE40 SB_MAC16 blocks that nco_mac.v instantiates; DSP = 2
+// writes them as *, registered on both sides, for a family whose synthesis maps that to its
+// multipliers (ECP5, Gowin, Nexus). All give the same samples. Synthesize the DSP build without synth_ice40 -dsp: the blocks are
+// instantiated, and Yosys 0.71's ice40_dsp pass ties their clocks to 0.
+module nco #(
+    parameter DSP = 0
+) (
+    input wire clk,
+    input wire rst,
+    input wire ce,
+    input wire [31:0] phase_inc,
+    input wire [31:0] phase_offset,
+    output reg valid,
+    output reg signed [15:0] sine,
+    output reg signed [15:0] cosine
+);
+    // Enabled edges from phase_inc to the outputs, stage by stage: the phase (dds_phase's 32 / W),
+    // S and C as ones' complements (the addresses in 2 or 1, the ROMs, their words, the signs),
+    // then the products and the rounded sums (nco_mac's 4, r's register, 4 slices and the test
+    // for the held values; or a stage for the negation's sum, nco_mul's 15 + 1 or the registered
+    // *'s 2, and one sum), and the output stage.
+    localparam PHASE_W = DSP == 1 ? 4 : 8;
+    localparam PHASE_EDGES = 32 / PHASE_W;
+    localparam WORD_EDGES = (DSP == 1 ? 2 : 1) + 3;
+    localparam SUM_EDGES = DSP == 1 ? 4 + 1 + 4 + 1 : DSP == 2 ? 1 + 2 + 1 : 1 + 15 + 1 + 1;
+    localparam LATENCY = PHASE_EDGES + WORD_EDGES + SUM_EDGES + 1;
+
+    if (DSP < 0 || DSP > 2) begin : check
+        nco_DSP_must_be_0_1_or_2 stop ();
+    end
+
+    // The phase, PHASE_EDGES late: in 8-bit slices, or in 4-bit ones for the DSP build, whose part
+    // is slower. Its 5 lowest bits are below what the correction needs.
+    wire [11:0] p;
+    wire [14:0] d15;
+    wire [4:0] unused_phase_low;
+    dds_phase #(
+        .W(PHASE_W)
+    ) acc (
+        .clk(clk),
+        .rst(rst),
+        .ce(ce),
+        .phase_inc(phase_inc),
+        .phase_offset(phase_offset),
+        .phase({p, d15, unused_phase_low})
+    );
+
+    // m = floor(d15 * 25736 / 2^15), d as a fraction of a step times 2*pi/4096 * 2^24, beside the
+    // ROMs: in fabric 3 edges after the phase (m_c), then 2 edges more to meet S and C; in a DSP
+    // block 5 edges after it.
+    wire [14:0] m_c;
+    if (DSP == 1) begin : m_product
+        // One SB_MAC16, registered throughout: d15 * 25736 4 edges after the phase, m one after.
+        wire [31:0] product;
+        reg [14:0] m_q;
+        nco_mac #(
+            .A_SIGNED(0)
+        ) mac_m (
+            .clk(clk),
+            .ce(ce),
+            .a(16'd25736),
+            .b({1'b0, d15}),
+            .c(16'd0),
+            .d(16'd0),
+            .o(product)
+        );
+        wire [14:0] unused_product_low = product[14:0];
+        wire [1:0] unused_product_high = product[31:30];
+        always @(posedge clk) if (ce) m_q <= product[29:15];
+        assign m_c = m_q;
+    end else begin : m_sums
+        // The constant 25736 = 2^14 + 2^13 + 2^10 + 2^7 + 2^3 in three short sums: d15 * 3 and
+        // d15 * 9, then (d15 * 3) * 2^6 + d15 * 9, then that * 2^4 + d15, which is
+        // d15 * 25736 / 2^3.
+        reg [16:0] d3;
+        reg [18:0] d9;
+        reg [14:0] d_a, d_b;
+        reg [23:0] y;
+        reg [27:0] z;
+        wire [11:0] unused_z_low = z[11:0];
+        wire unused_z_high = z[27];
+        always @(posedge clk) if (ce) begin
+            d3 <= {2'd0, d15} + {1'b0, d15, 1'b0};
+            d9 <= {4'd0, d15} + {1'b0, d15, 3'd0};
+            d_a <= d15;
+            y <= {1'b0, d3, 6'd0} + {5'd0, d9};
+            d_b <= d_a;
+            z <= {y, 4'd0} + {13'd0, d_b};
+        end
+        assign m_c = z[26:12];
+    end
+    // m, 5 edges after the phase, beside S and C.
+    wire [14:0] m;
+    if (DSP == 1) begin : m_ready
+        assign m = m_c;
+    end else begin : m_wait
+        reg [14:0] m_a, m_b;
+        always @(posedge clk) if (ce) {m_b, m_a} <= {m_a, m_c};
+        assign m = m_b;
+    end
+
+    // The ROM addresses. S's magnitude is w[i] in quarters 0 and 2 and w[1024 - i] in 1 and 3;
+    // quarter q + 1 of the cosine is odd when q is even, so C's is the other. So rom_s reads
+    // (i ^ m) + m with m = q[0], and rom_c the same with m = !q[0] (1024 - i as ten bits, -i). In
+    // one stage for the fabric build; in two for the DSP build, whose rounded sums take fewer
+    // edges and whose part is slower: the +m in a 3-bit and a 7-bit add side by side, the upper
+    // adding the carry of the lower (m and i[2:0] = 0), found the stage before, as are the parts
+    // of the test for i = 0.
+    reg [9:0] addr_s, addr_c;
+    reg [1:0] q_a, q_c;
+    reg zero_a, zero_c;
+    if (DSP == 1) begin : address_in_two
+        reg [9:0] x_s, x_c;
+        reg [1:0] q_n;
+        reg [2:0] zero_n;
+        reg flip_s, flip_c, carry_s, carry_c, unused_s, unused_c;
+        always @(posedge clk) if (ce) begin
+            {x_s, flip_s} <= {p[9:0] ^ {10{p[10]}}, p[10]};
+            {x_c, flip_c} <= {p[9:0] ^ {10{!p[10]}}, !p[10]};
+            carry_s <= p[10] && p[2:0] == 3'd0;
+            carry_c <= !p[10] && p[2:0] == 3'd0;
+            q_n <= p[11:10];
+            zero_n <= {p[9:7] == 3'd0, p[6:3] == 4'd0, p[2:0] == 3'd0};
+            {addr_s[9:3], addr_s[2:0], unused_s} <=
+                {x_s[9:3] + {6'd0, carry_s}, {x_s[2:0], flip_s} + 4'd1};
+            {addr_c[9:3], addr_c[2:0], unused_c} <=
+                {x_c[9:3] + {6'd0, carry_c}, {x_c[2:0], flip_c} + 4'd1};
+            {q_a, zero_a} <= {q_n, &zero_n};
+        end
+    end else begin : address_in_one
+        always @(posedge clk) if (ce) begin
+            addr_s <= p[10] ? -p[9:0] : p[9:0];
+            addr_c <= p[10] ? p[9:0] : -p[9:0];
+            {q_a, zero_a} <= {p[11:10], p[9:0] == 10'd0};
+        end
+    end
+    // The words, one edge after the addresses. The ROMs have no enable, so at an edge with ce low
+    // each is given the address it was given at the last enabled edge, and its word holds.
+    reg [9:0] addr_s_last, addr_c_last;
+    always @(posedge clk) if (ce) {addr_s_last, addr_c_last} <= {addr_s, addr_c};
+    wire [15:0] word_s, word_c;
+    sine_rom rom_s (
+        .clk (clk),
+        .addr(ce ? addr_s : addr_s_last),
+        .dout(word_s)
+    );
+    sine_rom rom_c (
+        .clk (clk),
+        .addr(ce ? addr_c : addr_c_last),
+        .dout(word_c)
+    );
+
+    // S at p and C at p + 1024: the magnitudes, then the signs. At i = 0 one of them is the peak
+    // 32767, where its ROM reads w[0] = 0, so the peak is ORed in. The cosine's correction is
+    // -S * m, so -S is what goes on. Each is held as its ones' complement and a carry, ones + one,
+    // 5 edges after the phase with DSP = 1 and 4 with DSP = 0.
+    reg [15:0] word_s_d, word_c_d, ones_neg_s, ones_c;
+    reg one_neg_s, one_c, peak_s, peak_c, minus_s, minus_c;
+    always @(posedge clk) if (ce) begin
+        {q_c, zero_c} <= {q_a, zero_a};
+        word_s_d <= word_s;
+        word_c_d <= word_c;
+        peak_s <= zero_c && q_c[0];
+        peak_c <= zero_c && !q_c[0];
+        minus_s <= q_c[1];
+        minus_c <= q_c[1] ^ q_c[0];
+        ones_neg_s <= (word_s_d | {1'b0, {15{peak_s}}}) ^ {16{!minus_s}};
+        one_neg_s <= !minus_s;
+        ones_c <= (word_c_d | {1'b0, {15{peak_c}}}) ^ {16{minus_c}};
+        one_c <= minus_c;
+    end
+
+    // The products and the rounded sums, LATENCY - 1 edges after the phase: sine_h and cosine_h,
+    // floor((S * 2^24 + C * m + 2^23) / 2^24) for the sine, the cosine likewise with C and -S,
+    // held to +-32767. The rounded sum x can reach 32768 (a word's rounding and the correction
+    // added), so it has 17 bits; it lies in -32768..32768, so the two cases to hold are x[16:15] =
+    // 01 (32768) and x = -32768.
+    wire [15:0] sine_h, cosine_h;
+    function signed [15:0] held(input [16:0] x);
+        if (!x[16] && x[15]) held = 16'sd32767;
+        else if (x[16] && x[15] && x[14:0] == 15'd0) held = -16'sd32767;
+        else held = x[15:0];
+    endfunction
+    if (DSP == 1) begin : mac
+        // Sum 0 is the sine, S + C * m, sum 1 the cosine, C + (-S) * m. Each has its product in an
+        // SB_MAC16, 4 edges: with the factor as ones + one, its product with m is ones * m +
+        // (one ? m : 0), and that second term goes in beside the rounding 2^23 at the block's
+        // adder, so that no carry chain negates anything. The top byte of the block's sum is the
+        // rounded correction r. Registered in fabric one edge after the block, r is added to the
+        // base, ones + one (its carry going in at the bottom), in 4-bit slices, one an edge; the
+        // last stage finds the two values to hold.
+        genvar ch;
+        for (ch = 0; ch < 2; ch = ch + 1) begin : sum
+            wire [15:0] factor = ch == 0 ? ones_c : ones_neg_s;
+            wire factor_one = ch == 0 ? one_c : one_neg_s;
+            wire [15:0] base = ch == 0 ? ~ones_neg_s : ones_c;
+            wire base_one = ch == 0 ? !one_neg_s : one_c;
+            wire [31:0] product;
+            nco_mac #(
+                .A_SIGNED(1)
+            ) mac (
+                .clk(clk),
+                .ce(ce),
+                .a(factor),
+                .b({1'b0, m}),
+                .c(16'h0080),
+                .d(factor_one ? {1'b0, m} : 16'd0),
+                .o(product)
+            );
+            wire [23:0] unused_low = product[23:0];
+            // The base, 5 edges on: 4 beside the block, 1 beside r's register.
+            reg [16*4-1:0] base_line;
+            reg [3:0] one_line;
+            reg [15:0] base_r;
+            reg one_r;
+            reg [7:0] r;
+            always @(posedge clk) if (ce) begin
+                base_line <= {base_line[16*3-1:0], base};
+                one_line <= {one_line[2:0], base_one};
+                {base_r, one_r} <= {base_line[16*4-1-:16], one_line[3]};
+                r <= product[31:24];
+            end
+            // The slices: bits 3:0 with the carry in, 7:4, 11:8, then 16:12 with the signs; each
+            // takes the carry of the one before and passes the bits above it on. A slice's top
+            // bit is written as t + t + carry, t a bit of the slice, so that its carry out is a
+            // bit of the carry chain's own sum.
+            reg [3:0] x0, x0_b, x0_c, x1, x1_b, x2, r_1;
+            reg [4:0] x3;
+            reg [11:0] base_1, x_low;
+            reg [7:0] base_2;
+            reg [3:0] base_3;
+            reg c1, c2, c3, sign_1, sign_2, sign_3, low_zero;
+            reg unused_0, unused_1, unused_2, unused_3;
+            always @(posedge clk) if (ce) begin
+                {c1, x0, unused_0} <= {base_r[3], base_r[3:0], one_r} + {base_r[3], r[3:0], 1'b1};
+                {base_1, r_1, sign_1} <= {base_r[15:4], r[7:4], r[7]};
+                {c2, x1, unused_1} <= {base_1[3], base_1[3:0], c1} + {base_1[3], r_1, 1'b1};
+                {base_2, sign_2, x0_b} <= {base_1[11:4], sign_1, x0};
+                {c3, x2, unused_2} <= {base_2[3], base_2[3:0], c2} + {base_2[3], {4{sign_2}}, 1'b1};
+                {base_3, sign_3, x1_b, x0_c} <= {base_2[7:4], sign_2, x1, x0_b};
+                {x3, unused_3} <= {base_3[3], base_3, c3} + {{5{sign_3}}, 1'b1};
+                x_low <= {x2, x1_b, x0_c};
+                low_zero <= {x2, x1_b, x0_c} == 12'd0;
+            end
+            // x, and whether it is 32768 or -32768.
+            reg [15:0] x;
+            reg at_max, at_min;
+            always @(posedge clk) if (ce) begin
+                x <= {x3[3:0], x_low};
+                at_max <= !x3[4] && x3[3];
+                at_min <= x3[4] && x3[3] && x3[2:0] == 3'd0 && low_zero;
+            end
+            // Held: 32767 is 16'h7fff and -32767 16'h8001.
+            wire [15:0] h = at_max ? 16'h7fff : at_min ? 16'h8001 : x;
+        end
+        assign sine_h = sum[0].h;
+        assign cosine_h = sum[1].h;
+    end else begin : fabric
+        // C and -S as sums, ones + one, 5 edges after the phase, beside m.
+        reg signed [15:0] neg_s_f, c_f;
+        always @(posedge clk) if (ce) begin
+            neg_s_f <= ones_neg_s + {15'd0, one_neg_s};
+            c_f <= ones_c + {15'd0, one_c};
+        end
+        // floor(C * m / 2^15) with C, and floor(-S * m / 2^15) with -S: by shift and add, 16 edges
+        // later (DSP = 0), or by *, 2 edges later, for the part's multipliers (DSP = 2); then
+        // floor((S * 2^9 + 2^8 + floor(C * m / 2^15)) / 2^9), which is the rounded sum above.
+        // S * 2^9 + 2^8 is formed an edge ahead, from -S, for the negation.
+        wire signed [15:0] cm, neg_sm, c_out, neg_s_ahead;
+        if (DSP == 2) begin : inferred
+            // The factors registered, then their products: a multiplier with a register on
+            // each side, as the families' DSP blocks have them.
+            reg signed [15:0] c_a, neg_s_a, c_b;
+            reg [14:0] m_a;
+            reg signed [31:0] cm_p, neg_sm_p;
+            always @(posedge clk) if (ce) begin
+                {c_a, neg_s_a, m_a} <= {c_f, neg_s_f, m};
+                cm_p <= c_a * $signed({1'b0, m_a});
+                neg_sm_p <= neg_s_a * $signed({1'b0, m_a});
+                c_b <= c_a;
+            end
+            wire [14:0] unused_p_low = cm_p[14:0] ^ neg_sm_p[14:0];
+            wire unused_p_high = cm_p[31] ^ neg_sm_p[31];
+            assign cm = cm_p[30:15];
+            assign neg_sm = neg_sm_p[30:15];
+            assign c_out = c_b;
+            assign neg_s_ahead = neg_s_a;
+        end else begin : shift_add
+            wire signed [15:0] unused_c_ahead, unused_neg_s_out;
+            nco_mul #(
+                .WA(16),
+                .WB(15)
+            ) mul_sine (
+                .clk(clk),
+                .ce(ce),
+                .a(c_f),
+                .b(m),
+                .p(cm),
+                .a_out(c_out),
+                .a_ahead(unused_c_ahead)
+            );
+            nco_mul #(
+                .WA(16),
+                .WB(15)
+            ) mul_cosine (
+                .clk(clk),
+                .ce(ce),
+                .a(neg_s_f),
+                .b(m),
+                .p(neg_sm),
+                .a_out(unused_neg_s_out),
+                .a_ahead(neg_s_ahead)
+            );
+        end
+        reg signed [25:0] sine_base, sine_sum, cosine_sum;
+        always @(posedge clk) if (ce) begin
+            sine_base <= 26'sd256 - {neg_s_ahead[15], neg_s_ahead, 9'd0};
+            sine_sum <= sine_base + {{10{cm[15]}}, cm};
+            cosine_sum <= {c_out[15], c_out, 9'd256} + {{10{neg_sm[15]}}, neg_sm};
+        end
+        wire [8:0] unused_sine_low = sine_sum[8:0], unused_cosine_low = cosine_sum[8:0];
+        assign sine_h = held(sine_sum[25:9]);
+        assign cosine_h = held(cosine_sum[25:9]);
+    end
+
+    // valid: a line of LATENCY - 1 stages that a 1 runs through from the reset on; ready, its last
+    // stage, rises one edge ahead of valid, so that what clears the outputs comes straight from a
+    // register. The outputs are 0 until then.
+    reg [LATENCY-2:0] since_reset;
+    wire ready = since_reset[LATENCY-2];
+    always @(posedge clk) begin
+        if (rst) begin
+            since_reset <= {LATENCY - 1{1'b0}};
+            valid <= 1'b0;
+            sine <= 16'sd0;
+            cosine <= 16'sd0;
+        end else if (ce) begin
+            since_reset <= {since_reset[LATENCY-3:0], 1'b1};
+            valid <= ready;
+            sine <= sine_h & {16{ready}};
+            cosine <= cosine_h & {16{ready}};
+        end
+    end
+endmodule

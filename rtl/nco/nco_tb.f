@@ -1,0 +1,2 @@
+-F nco.f
+nco_tb.v

@@ -1,0 +1,2 @@
+-F ../nco/nco.f
+nco_basic.v

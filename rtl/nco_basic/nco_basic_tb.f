@@ -1,0 +1,2 @@
+-F nco_basic.f
+nco_basic_tb.v

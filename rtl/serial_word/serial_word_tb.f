@@ -1,0 +1,2 @@
+-F serial_word.f
+serial_word_tb.v

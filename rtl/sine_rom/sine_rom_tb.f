@@ -1,0 +1,1 @@
+sine_rom_tb.v

@@ -1,0 +1,2 @@
+-F sine_rom_reg.f
+sine_rom_reg_tb.v

@@ -1,0 +1,2 @@
+power_on_reset.v
+power_on_reset_tb.v

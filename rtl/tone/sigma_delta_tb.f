@@ -1,0 +1,2 @@
+sigma_delta.v
+sigma_delta_tb.v

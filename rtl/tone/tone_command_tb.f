@@ -1,0 +1,2 @@
+tone_command.v
+tone_command_tb.v

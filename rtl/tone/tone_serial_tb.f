@@ -1,0 +1,2 @@
+-F tone_serial.f
+tone_serial_tb.v

@@ -1,0 +1,2 @@
+tone_volume.v
+tone_volume_tb.v

@@ -1,0 +1,2 @@
+uart_rx.v
+uart_rx_tb.v

@@ -1,0 +1,2 @@
+uart_tx.v
+uart_tx_tb.v

@@ -1,0 +1,46 @@
+`timescale 1ns / 1ps
+// The iCEBreaker's tone design, RTL or read back from its bitstream, at 12 MHz: the green LED
+// (valid) on and the red one off after power-up, then the command lines of tone_bench.vh, with
+// both DAC pins measured and the cosine a quarter period ahead of the sine; then a press of the
+// button, bouncing, which must step to the next tone. Ends with PASS or FAIL.
+module tone_icebreaker_tb;
+    localparam real CLK_HZ = 12.0e6;
+    localparam integer PINS = 2;
+
+    reg clk = 1'b0;
+    reg rx = 1'b1;
+    reg btn_n = 1'b1;
+    wire tx, dac, dac_cos, led_red_n, led_green_n;
+    tone_icebreaker board (
+        .clk(clk),
+        .rx(rx),
+        .tx(tx),
+        .btn_n(btn_n),
+        .dac(dac),
+        .dac_cos(dac_cos),
+        .led_red_n(led_red_n),
+        .led_green_n(led_green_n)
+    );
+
+`include "tone/tone_bench.vh"
+
+    integer lines_before;
+
+    initial begin
+        #(2e5);
+        check(!led_green_n, "valid (the green LED) not high 0.2 ms after power-up");
+        check(led_red_n, "the red LED on");
+        commands;
+        // A press, bouncing for 1 ms, then held until the answer: the button's next tone.
+        lines_before = lines;
+        for (i = 0; i < 10; i = i + 1) begin
+            btn_n = !btn_n;
+            #(1e5);
+        end
+        btn_n = 1'b0;
+        answer(lines_before, 5e6, 256'({"0003070F", 8'h0d, 8'h0a}));
+        btn_n = 1'b1;
+        measure(3e6, 32'h0003070F, 8);
+        finish_bench;
+    end
+endmodule

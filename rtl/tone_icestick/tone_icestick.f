@@ -1,0 +1,6 @@
+-F ../dds/dds.f
+-F ../tone/tone_serial.f
+../tone/power_on_reset.v
+../tone/sigma_delta.v
+../tone/tone_volume.v
+tone_icestick.v

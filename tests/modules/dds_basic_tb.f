@@ -1,2 +1,0 @@
--F ../../bench/designs/dds_basic.f
-dds_basic_tb.v

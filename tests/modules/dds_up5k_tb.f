@@ -1,2 +1,0 @@
--F ../../bench/designs/dds_up5k.f
-dds_up5k_tb.v

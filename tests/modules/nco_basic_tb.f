@@ -1,2 +1,0 @@
--F ../../bench/designs/nco_basic.f
-nco_basic_tb.v

@@ -1,2 +1,0 @@
--F ../../bench/designs/nco_up5k.f
-nco_up5k_tb.v

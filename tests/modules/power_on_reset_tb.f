@@ -1,2 +1,0 @@
-../../boards/common/power_on_reset.v
-power_on_reset_tb.v

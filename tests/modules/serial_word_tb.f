@@ -1,2 +1,0 @@
-../../bench/designs/serial_word.v
-serial_word_tb.v

@@ -1,2 +1,0 @@
-../../boards/common/sigma_delta.v
-sigma_delta_tb.v

@@ -1,2 +1,0 @@
--F ../../bench/designs/sine_rom_reg.f
-sine_rom_reg_tb.v

@@ -1,2 +1,0 @@
-../../boards/common/tone_command.v
-tone_command_tb.v

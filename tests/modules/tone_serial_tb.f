@@ -1,2 +1,0 @@
--F ../../boards/common/tone_serial.f
-tone_serial_tb.v

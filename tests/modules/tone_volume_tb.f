@@ -1,2 +1,0 @@
-../../boards/common/tone_volume.v
-tone_volume_tb.v

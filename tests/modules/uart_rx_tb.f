@@ -1,2 +1,0 @@
-../../boards/common/uart_rx.v
-uart_rx_tb.v

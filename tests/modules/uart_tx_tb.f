@@ -1,2 +1,0 @@
-../../boards/common/uart_tx.v
-uart_tx_tb.v
