@@ -26,6 +26,7 @@ def synth_top(root, toolchain, run, top, out, files):
     """Yosys on the run's family, flags and parameters, with top the top module of files: the
     netlist out.json, its cells in out.stat, a log in out.log (for Nexus, its carry chains' starts
     freed by bench/nexus_carry.py)."""
+    out = tools.relative(out)
     script = f"read_verilog {' '.join(tools.relative(f) for f in files)}; "
     if run.params:
         script += f"hierarchy -top {top}" + "".join(f" -chparam {k} {v}" for k, v in run.params) + "; "
@@ -54,6 +55,7 @@ def synth(root, toolchain, run, rom, out):
 def place(root, toolchain, run, json, log, seed, extra=()):
     """nextpnr for the run's part, pins and clock at that seed: the last Max frequency of its log,
     as nextpnr printed it. Fails when nextpnr fails, takes over 10 minutes, or gives no figure."""
+    json, log = tools.relative(json), tools.relative(log)
     args = families.part_flags(run) + list(extra)
     pin_file = os.path.join(root, run.pins) if run.pins else None
     if not pin_file:

@@ -38,9 +38,8 @@ def jobs_default():
 def measure(root, table, toolchain, seeds, work, rom, pool):
     """The data file's text for the toolchain, measured in work/TOOLCHAIN."""
     runs = table.toolchain_runs(toolchain)
-    out = os.path.join(work, toolchain)
-    os.makedirs(out)
-    base = {r.run: os.path.join(out, r.run) for r in runs}
+    os.makedirs(os.path.join(work, toolchain))
+    base = {r.run: os.path.join(toolchain, r.run) for r in runs}  # from work, the working directory
     for f in [pool.submit(build.synth, root, toolchain, r, rom, base[r.run]) for r in runs]:
         f.result()
     placed = {(r.run, s): pool.submit(build.place, root, toolchain, r, base[r.run] + ".json",

@@ -10,7 +10,7 @@
 #                                make install puts the program, its page and its tree in DESTDIR
 #   run.sh package.reproducible  two package builds in two directories are the same bytes
 #   run.sh package.subproject    a parent project keeps its own settings, targets and tests
-#   run.sh package.fusesoc       the FuseSoC cores: every target of dds and nco runs once, the
+#   run.sh package.fusesoc       the FuseSoC cores: every target of each design's core runs once, the
 #                                boards' from the clone, lint and sim from the installed tree (as
 #                                a library added to FuseSoC)
 #   run.sh package.boards        make wav, as boards.md gives it, in a copy of the installed tree
@@ -114,12 +114,17 @@ package.deb)
     (cd "$work/run" && "$work/root/usr/bin/sine_rom_gen") && cmp "$ref" "$work/run/sine_rom.v" ||
         fail "the packaged program writes another file"
     sh "$tests_dir/docs/links.sh" "$work/root$doc" || fail "links of the packaged pages"
-    # The packaged designs through their packaged file lists, on the packaged program's file, as a
-    # user would first try them.
-    for design in dds nco; do
-        verilator --lint-only -Wall --top-module $design "$work/run/sine_rom.v" \
-            -F "$work/root$doc/rtl/$design/$design.f" || fail "the packaged $design does not lint clean"
+    # Each design of the packaged table through its packaged file list, on the packaged program's
+    # file, as a user would first try them (each top and list once).
+    packaged=$work/root$doc
+    for run in $(PYTHONPATH="$packaged/flow" python3 -m sine_flow --root "$packaged" runs); do
+        set -- $(PYTHONPATH="$packaged/flow" python3 -m sine_flow --root "$packaged" info "$run" | sed -n '2,3p')
+        case " ${linted:-} " in *" $1:$2 "*) continue ;; esac
+        linted="${linted:-} $1:$2"
+        verilator --lint-only -Wall --top-module "$1" -I"$packaged/rtl" "$work/run/sine_rom.v" \
+            -F "$packaged/$2" || fail "the packaged $1 does not lint clean"
     done
+    echo "the packaged designs lint clean:$linted"
     lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
     # Hardened as Debian builds its own packages, and no tag about it or the binary at any level.
     lintian -I -E "$deb" 2>&1 | grep -v 'root privileges' >"$work/lintian.txt"
@@ -281,7 +286,9 @@ package.fusesoc)
     }
     # Each target once: the boards' from the clone, with the generator just built; lint and sim
     # from the installed tree, added as a library, with the installed program on PATH.
-    for core in dds nco; do
+    # The designs' cores, each but the generator's: rtl/NAME/NAME.core.
+    cores=$(for file in "$repo"/rtl/*/*.core; do basename "$file" .core; done | grep -vx sine_rom)
+    for core in $cores; do
         for target in $(targets "$repo/rtl/$core/$core.core"); do
             case $target in lint | sim) continue ;; esac
             SINE_ROM_GEN=$SINE_ROM_GEN run clone "$core" "$target" --cores-root "$repo/rtl"
@@ -289,10 +296,10 @@ package.fusesoc)
     done
     "$fusesoc" --config "$config" library add sine_rom_gen "$installed" >"$work/library.log" 2>&1 || { cat "$work/library.log"; fail "fusesoc library add"; }
     "$fusesoc" --config "$config" core list >"$work/cores.txt" 2>&1
-    for core in sine_rom dds nco; do
+    for core in sine_rom $cores; do
         grep -q "sine-rom-gen:dsp:$core:" "$work/cores.txt" || { cat "$work/cores.txt"; fail "the library has no $core core"; }
     done
-    for core in dds nco; do
+    for core in $cores; do
         for target in lint sim; do
             PATH=$work/prefix/bin:$PATH run installed "$core" "$target"
         done
