@@ -1,4 +1,4 @@
 -F ../nco/nco_dsp.f
--F ../nco_basic/nco_basic.f
+../nco_basic/nco_basic.v
 -F ../serial_word/serial_word.f
 nco_up5k.v

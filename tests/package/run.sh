@@ -78,7 +78,7 @@ package.cmake)
     finish "find_package(sine_rom_gen) and sine_rom_gen::sine_rom_gen"
     ;;
 package.deb)
-    need cpack dpkg-deb dpkg-shlibdeps lintian readelf verilator hardening-check
+    need cpack dpkg-deb dpkg-shlibdeps lintian readelf verilator hardening-check yosys-config
     cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
         { cat "$work/cpack.log"; fail "cpack"; finish "Debian package"; }
     deb=$(ls "$work"/*.deb)
@@ -115,16 +115,21 @@ package.deb)
         fail "the packaged program writes another file"
     sh "$tests_dir/docs/links.sh" "$work/root$doc" || fail "links of the packaged pages"
     # Each design of the packaged table through its packaged file list, on the packaged program's
-    # file, as a user would first try them (each top and list once).
+    # file, as a user would first try them (each top and list once), with Yosys's SB_MAC16 model
+    # for the builds on iCE40 DSP blocks.
     packaged=$work/root$doc
-    for run in $(PYTHONPATH="$packaged/flow" python3 -m sine_flow --root "$packaged" runs); do
-        set -- $(PYTHONPATH="$packaged/flow" python3 -m sine_flow --root "$packaged" info "$run" | sed -n '2,3p')
-        case " ${linted:-} " in *" $1:$2 "*) continue ;; esac
-        linted="${linted:-} $1:$2"
-        verilator --lint-only -Wall --top-module "$1" -I"$packaged/rtl" "$work/run/sine_rom.v" \
-            -F "$packaged/$2" || fail "the packaged $1 does not lint clean"
+    root=$repo
+    # shellcheck source=bench/flow.sh
+    . "$repo/bench/flow.sh"
+    mac_model "$work/SB_MAC16.v" || fail "the SB_MAC16 model"
+    for run in $(root=$packaged && runs); do
+        (root=$packaged && run_info "$run" && echo "$top $list ${params:--}")
+    done | sort -u | while read -r top list params; do
+        # shellcheck disable=SC2046 # the parameters, one word each
+        verilator --lint-only -Wall --top-module "$top" $(echo "$params" | tr , '\n' | sed -n 's/^[A-Z]/-G&/p') \
+            "$tests_dir/hdl/verilator/cells.vlt" "$work/SB_MAC16.v" "$work/run/sine_rom.v" -F "$packaged/$list" &&
+            echo "the packaged $top ($params) lints clean" || fail "the packaged $top ($params) does not lint clean"
     done
-    echo "the packaged designs lint clean:$linted"
     lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
     # Hardened as Debian builds its own packages, and no tag about it or the binary at any level.
     lintian -I -E "$deb" 2>&1 | grep -v 'root privileges' >"$work/lintian.txt"
