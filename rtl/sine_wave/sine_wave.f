@@ -1,1 +1,0 @@
-sine_wave.v
