@@ -62,10 +62,16 @@ def main(argv=None):
     p.add_argument("log")
     p.add_argument("seed")
     p.add_argument("flags", nargs=argparse.REMAINDER)
-    p = sub.add_parser("pack", help="the packer on what place wrote with --pack-flags; prints the bitstream")
+    p = sub.add_parser("pack-flags", help="nextpnr's flags for what the family's packer reads")
     p.add_argument("toolchain")
     p.add_argument("run")
-    p.add_argument("--flags", action="store_true", help="print nextpnr's flags for it instead")
+    p = sub.add_parser("packer", help="the name of the family's packer, none for iCE40")
+    p.add_argument("toolchain")
+    p.add_argument("run")
+    p = sub.add_parser("pack", help="the family's packer on what place wrote; prints the bitstream")
+    p.add_argument("toolchain")
+    p.add_argument("run")
+    p.add_argument("log")
     p = sub.add_parser("hash", help="a hash of what a run is built from")
     p.add_argument("run")
     p.add_argument("rom")
@@ -121,11 +127,14 @@ def main(argv=None):
             build.synth_top(root, args.toolchain, t.run(args.run), args.top, args.out, args.files)
         elif c == "place":
             print(build.place(root, args.toolchain, t.run(args.run), args.json, args.log, args.seed, args.flags))
-        elif c == "pack":
+        elif c == "pack-flags":
+            print(*build.pack_flags(args.toolchain, t.run(args.run)))
+        elif c == "packer":
             run = t.run(args.run)
             packing = families.packing(run.family, tools.PREFIX[args.toolchain], run.run, run.package)
-            if packing:
-                print(" ".join(packing[0]) if args.flags else " ".join([packing[1], *packing[2], packing[3]]))
+            print(packing[1] if packing else "")
+        elif c == "pack":
+            print(build.pack(root, args.toolchain, t.run(args.run), args.log) or "")
         elif c == "hash":
             print(build.source_hash(root, t.run(args.run), args.rom))
         elif c == "resources":

@@ -93,6 +93,32 @@ def place(root, toolchain, run, json, log, seed, extra=()):
     return mhz
 
 
+def pack_flags(toolchain, run):
+    """nextpnr's flags for what the family's packer reads, written beside the netlist (none for
+    iCE40, whose placement bench/ leaves as it is)."""
+    packing = families.packing(run.family, tools.PREFIX[toolchain], run.run, run.package)
+    return packing[0] if packing else []
+
+
+def pack(root, toolchain, run, log):
+    """The family's packer on what nextpnr wrote with pack_flags, in the working directory: the
+    bitstream's name (ECP5's and Nexus's .bit, Gowin's .fs), or None for iCE40."""
+    packing = families.packing(run.family, tools.PREFIX[toolchain], run.run, run.package)
+    if not packing:
+        return None
+    _, packer, args, bits = packing
+    with open(log, "w") as f:
+        try:
+            status = subprocess.run([tools.command(root, packer), *args], env=tools.environment(root),
+                                    stdout=f, stderr=subprocess.STDOUT).returncode
+        except OSError as e:
+            f.write(f"{e}\n")
+            status = 1
+    if status != 0 or not os.path.isfile(bits) or os.path.getsize(bits) == 0:
+        raise BuildError(f"{packer} failed on {run.run} (log: {log})")
+    return bits
+
+
 def source_hash(root, run, rom):
     """The first 16 hex digits of a SHA-256 over the run's line of designs.txt (all but its
     label), the ROM file, the run's files in order and its pins. A changed file, wrapper,

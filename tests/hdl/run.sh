@@ -225,21 +225,15 @@ hdl.fmax.* | hdl.current.*)
     synth "$run" "$rom" "$run" || { cat "$run.log"; exit 1; }
     # An ECP5, Gowin or Nexus run goes on to a bitstream: nextpnr's configuration packed by
     # ecppack, its routed netlist by gowin_pack, or its FASM by prjoxide.
-    case $family in
-    ecp5) out="--textcfg $run.config" packer=${tool_prefix}ecppack bits=$run.bit pack="$run.config $bits" ;;
-    gowin) out="--write $run.routed.json" packer=gowin_pack bits=$run.fs pack="-d $package -o $bits $run.routed.json" ;;
-    nexus) out="--fasm $run.fasm" packer=${tool_prefix}prjoxide bits=$run.bit pack="pack $run.fasm $bits" ;;
-    *) out='' packer='' ;;
-    esac
-    # shellcheck disable=SC2086 # the flags, one word each
-    mhz=$(place "$run" "$run.json" "$run.pnr.log" 1 $out) || exit 1
+    packer=$(flow packer "$toolchain" "$run")
+    # shellcheck disable=SC2046 # the flags, one word each
+    mhz=$(place "$run" "$run.json" "$run.pnr.log" 1 $(flow pack-flags "$toolchain" "$run")) || exit 1
     grep -E 'ICESTORM_(LC|RAM|DSP): +[0-9]+/|TRELLIS_(COMB|FF|RAMW)|DP16KD|MULT18X18D|(LUT4|DFF|BSRAM|MULT[A-Z0-9]*|OXIDE_(COMB|FF)|OXIDE_EBR): +[0-9]+/' "$run.pnr.log" | grep -E '[0-9]+/' | head -n 6
     check_run "$run" "$mhz" "$run.stat"
     if [ -n "$packer" ]; then
         need "$packer"
-        # shellcheck disable=SC2086 # the packer's arguments, one word each
-        "$(tool_command "$packer")" $pack >"$run.pack.log" 2>&1 && [ -s "$bits" ] &&
-            echo "$bits: $(wc -c <"$bits") bytes" || { cat "$run.pack.log"; fail "$packer on $run"; }
+        bits=$(flow pack "$toolchain" "$run" "$run.pack.log") && echo "$bits: $(wc -c <"$bits") bytes" ||
+            { cat "$run.pack.log"; fail "$packer on $run"; }
     fi
     # An ECP5 bitstream read back: every block RAM's initial words must be the table's, in as many
     # blocks as the synthesis took.
