@@ -72,6 +72,10 @@ def main(argv=None):
     p.add_argument("toolchain")
     p.add_argument("run")
     p.add_argument("log")
+    p = sub.add_parser("bitstream", help="bench/bitstream.sh: a run built into its bitstream in a directory")
+    p.add_argument("run")
+    p.add_argument("dir")
+    p.add_argument("toolchain", nargs="?", help="current (the default: the WebAssembly tools) or debian (iCE40)")
     p = sub.add_parser("hash", help="a hash of what a run is built from")
     p.add_argument("run")
     p.add_argument("rom")
@@ -135,6 +139,22 @@ def main(argv=None):
             print(packing[1] if packing else "")
         elif c == "pack":
             print(build.pack(root, args.toolchain, t.run(args.run), args.log) or "")
+        elif c == "bitstream":
+            run = t.run(args.run)
+            toolchain = args.toolchain or "current"
+            if run.family not in table.TOOLCHAINS.get(toolchain, ()):
+                raise table.TableError(f"no {toolchain} toolchain places {run.family} (current, or debian for iCE40)")
+            missing = [name for name in tools.toolchain_tools(toolchain, [run.family]) if not tools.found(root, name)]
+            if missing:
+                raise tools.ToolError(f"no {', '.join(missing)}: make deps installs the current toolchain")
+            gen = os.environ.get("SINE_ROM_GEN") or (os.path.join(root, "build", "sine_rom_gen")
+                                                     if os.access(os.path.join(root, "build", "sine_rom_gen"), os.X_OK)
+                                                     else "sine_rom_gen")
+            bits, mhz, pins = build.bitstream(root, toolchain, run, os.path.abspath(args.dir), gen)
+            print(f"{run.run}: {run.label}, on {run.part_name()}")
+            print(f"pins: {pins}")
+            print(f"Fmax {mhz} MHz at seed 1, aiming at {run.clock} MHz ({toolchain} toolchain)")
+            print(f"wrote {bits}, {os.path.getsize(bits)} bytes")
         elif c == "hash":
             print(build.source_hash(root, t.run(args.run), args.rom))
         elif c == "resources":

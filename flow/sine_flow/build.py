@@ -94,19 +94,14 @@ def place(root, toolchain, run, json, log, seed, extra=()):
 
 
 def pack_flags(toolchain, run):
-    """nextpnr's flags for what the family's packer reads, written beside the netlist (none for
-    iCE40, whose placement bench/ leaves as it is)."""
-    packing = families.packing(run.family, tools.PREFIX[toolchain], run.run, run.package)
-    return packing[0] if packing else []
+    """nextpnr's flags for what the family's packer reads, written beside the netlist."""
+    return families.packing(run.family, tools.PREFIX[toolchain], run.run, run.package)[0]
 
 
 def pack(root, toolchain, run, log):
     """The family's packer on what nextpnr wrote with pack_flags, in the working directory: the
-    bitstream's name (ECP5's and Nexus's .bit, Gowin's .fs), or None for iCE40."""
-    packing = families.packing(run.family, tools.PREFIX[toolchain], run.run, run.package)
-    if not packing:
-        return None
-    _, packer, args, bits = packing
+    bitstream's name (iCE40's .bin, ECP5's and Nexus's .bit, Gowin's .fs)."""
+    _, packer, args, bits = families.packing(run.family, tools.PREFIX[toolchain], run.run, run.package)
     with open(log, "w") as f:
         try:
             status = subprocess.run([tools.command(root, packer), *args], env=tools.environment(root),
@@ -117,6 +112,34 @@ def pack(root, toolchain, run, log):
     if status != 0 or not os.path.isfile(bits) or os.path.getsize(bits) == 0:
         raise BuildError(f"{packer} failed on {run.run} (log: {log})")
     return bits
+
+
+def bitstream(root, toolchain, run, out, gen):
+    """A run built into its bitstream in the directory out: sine_rom.v written there by gen, the
+    synthesis, the placement at seed 1 and the packer, with their logs. (the bitstream's path, the
+    Fmax, where its pins came from)"""
+    os.makedirs(out, exist_ok=True)
+    here = os.getcwd()
+    os.chdir(out)  # the tools take paths from here
+    try:
+        try:
+            made = subprocess.run([gen], stdout=subprocess.DEVNULL).returncode == 0
+        except OSError:
+            made = False
+        if not made:
+            raise BuildError(f"{gen} did not write sine_rom.v (SINE_ROM_GEN names the generator)")
+        synth(root, toolchain, run, "sine_rom.v", run.run)
+        mhz = place(root, toolchain, run, f"{run.run}.json", f"{run.run}.pnr.log", 1, pack_flags(toolchain, run))
+        bits = pack(root, toolchain, run, f"{run.run}.pack.log")
+    finally:
+        os.chdir(here)
+    if run.pins:
+        pins = run.pins
+    elif families.part_pin_list(root, run):
+        pins = f"arbitrary: the part's free pins in name order, {run.run}.pnr.log.pins"
+    else:
+        pins = "arbitrary: placed by nextpnr"
+    return os.path.join(out, bits), mhz, pins
 
 
 def source_hash(root, run, rom):

@@ -39,9 +39,11 @@ def part_pin_list(root, run):
 
 
 def packing(family, prefix, run_name, package):
-    """(nextpnr's output flags, packer, its arguments, the bitstream) for a family whose bitstream
-    is packed from what nextpnr writes: ECP5's configuration, Gowin's routed netlist, Nexus's
-    FASM. None for iCE40, which bench/ leaves at the placement."""
+    """(nextpnr's output flags, packer, its arguments, the bitstream): the bitstream packed from
+    what nextpnr writes, iCE40's ASCII configuration by icepack, ECP5's by ecppack, Gowin's routed
+    netlist by gowin_pack, Nexus's FASM by prjoxide."""
+    if family == "ice40":
+        return ["--asc", f"{run_name}.asc"], prefix + "icepack", [f"{run_name}.asc", f"{run_name}.bin"], f"{run_name}.bin"
     if family == "ecp5":
         return ["--textcfg", f"{run_name}.config"], prefix + "ecppack", [f"{run_name}.config", f"{run_name}.bit"], f"{run_name}.bit"
     if family == "gowin":
@@ -49,7 +51,7 @@ def packing(family, prefix, run_name, package):
                 ["-d", package, "-o", f"{run_name}.fs", f"{run_name}.routed.json"], f"{run_name}.fs")
     if family == "nexus":
         return ["--fasm", f"{run_name}.fasm"], prefix + "prjoxide", ["pack", f"{run_name}.fasm", f"{run_name}.bit"], f"{run_name}.bit"
-    return None
+    raise ValueError(f"no family {family}")
 
 
 def cell_counts(stat_text):

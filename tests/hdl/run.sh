@@ -247,6 +247,28 @@ hdl.fmax.* | hdl.current.*)
     fi
     finish "$run, $label"
     ;;
+hdl.command)
+    # bench/bitstream.sh, the one command for a bitstream, on the ROM alone of each family with the
+    # current toolchain, into a directory under /tmp, which the WebAssembly tools cannot see by
+    # its absolute path; and a family that the toolchain named does not place, refused.
+    use_toolchain current
+    need $(toolchain_tools ice40 ecp5 gowin nexus) yowasp-icepack yowasp-ecppack gowin_pack yowasp-prjoxide
+    scratch
+    for family in ice40 ecp5 gowin nexus; do
+        run=$(flow runs --toolchain current --kind rom --family $family | head -n 1)
+        case $family in ice40) ext=bin ;; gowin) ext=fs ;; *) ext=bit ;; esac
+        out=$(sh "$root/bench/bitstream.sh" "$run" "$work/$run" 2>&1)
+        status=$?
+        echo "$out" | sed "s/^/  /"
+        [ $status -eq 0 ] && [ -s "$work/$run/$run.$ext" ] && echo "$out" | grep -q "^wrote $work/$run/$run.$ext" ||
+            fail "bench/bitstream.sh $run wrote no $run.$ext (exit $status)"
+        echo "$out" | grep -q '^pins: ' || fail "bench/bitstream.sh $run did not say where its pins came from"
+    done
+    out=$(sh "$root/bench/bitstream.sh" rom_ecp5_25 "$work/refused" debian 2>&1) && fail "an ECP5 run built on Debian's toolchain"
+    echo "ECP5 on Debian's toolchain: $out"
+    [ ! -e "$work/refused" ] || fail "the refused run wrote $work/refused"
+    finish "bench/bitstream.sh: a bitstream of each family, in a directory under /tmp"
+    ;;
 hdl.routed.*)
     # The ROM alone, synthesized by the current Yosys and placed by the current nextpnr on the part
     # of the run rom_PART; nextpnr's routed netlist, written out as Verilog, runs under the same
