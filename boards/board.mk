@@ -1,6 +1,7 @@
 # The boards' Makefiles include this, with BOARD set: `make` builds build/tone_$(BOARD).bin with
-# build.sh, `make prog` loads it into the board with iceprog, `make wav` simulates the bitstream
-# under the board's testbench (sim.sh) into build/tone_$(BOARD).wav, `make clean` removes build/.
+# build.sh, `make prog` loads it into the board with iceprog, `make wav` plays the design under the
+# board's testbench (play.sh) into build/tone_$(BOARD).wav, each tone for a second, `make sim
+# LINES='...'` the lines you give into build/tone_$(BOARD).sim.wav, and `make clean` removes build/.
 # SINE_ROM_GEN is the generator that writes sine_rom.v: the repository's own build, if there is
 # one, else sine_rom_gen on PATH. A newer generator builds the board again.
 SINE_ROM_GEN ?= $(firstword $(wildcard $(abspath ../../build/sine_rom_gen)) sine_rom_gen)
@@ -8,7 +9,7 @@ export SINE_ROM_GEN
 BIN := build/tone_$(BOARD).bin
 SOURCES := $(shell sh ../../rtl/files.sh ../../rtl/tone_$(BOARD)/tone_$(BOARD).f)
 
-.PHONY: all prog wav clean
+.PHONY: all prog wav sim clean
 all: $(BIN)
 
 $(BIN): $(SOURCES) tone_$(BOARD).pcf ../build.sh ../../bench/flow.sh ../../bench/designs.txt \
@@ -18,9 +19,18 @@ $(BIN): $(SOURCES) tone_$(BOARD).pcf ../build.sh ../../bench/flow.sh ../../bench
 prog: $(BIN)
 	iceprog $(BIN)
 
+# The design's own RTL, played for HOLD_MS ms a tone (1000 unless set): make wav the testbench's
+# command lines, make sim LINES='440 v8 C#5 ?' yours (boards/play.sh).
+HOLD_MS ?= 1000
+export HOLD_MS
+PLAYED := $(shell sh ../../rtl/files.sh ../../rtl/tone_$(BOARD)/tone_$(BOARD).f) ../../rtl/tone_$(BOARD)/tone_$(BOARD)_tb.v \
+        ../../rtl/tone/tone_bench.vh ../play.sh ../wav.sh
 wav: build/tone_$(BOARD).wav
-build/tone_$(BOARD).wav: $(BIN) ../sim.sh ../../rtl/tone_$(BOARD)/tone_$(BOARD)_tb.v ../../rtl/tone/tone_bench.vh ../ports.awk
-	sh ../sim.sh $(BOARD) build
+build/tone_$(BOARD).wav: $(PLAYED) $(shell command -v $(SINE_ROM_GEN))
+	sh ../play.sh $(BOARD) build
+
+sim:
+	sh ../play.sh $(BOARD) build '$(LINES)'
 
 clean:
 	rm -rf build

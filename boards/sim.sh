@@ -6,8 +6,8 @@
 # Reads the .bin back (iceunpack, icebox_vlog, on the run's pins), Verilates it with Yosys's iCE40
 # cell models under the board's testbench (rtl/TOP/TOP_tb.v), which sends it the serial
 # commands and measures its pins; the testbench's filtered pins (BOARD.wave: "# pins N", then the
-# time in ms and each pin from -1 to 1) go to TOP.wav through sox, a channel a pin: the sine left
-# and the cosine right on the iCEBreaker. The simulation's log is sim.log, and it must end in PASS.
+# time in ms and each pin from -1 to 1) go to TOP.wav (boards/wav.sh), a channel a pin: the sine
+# left and the cosine right on the iCEBreaker. The simulation's log is sim.log, and it must end in PASS.
 # Needs iceunpack, icebox_vlog (Debian package fpga-icestorm), verilator, yosys and sox.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,10 +32,5 @@ status=0
 verilated/tone_tb +wave="$board.wave" >sim.log 2>&1 || status=$?
 cat sim.log
 [ "$status" -eq 0 ] && grep -q '^PASS' sim.log || exit 1
-# The testbench's filter gives a sample every 128 edges: CLK_HZ / 128 a second.
-awk -v rate="$(awk -v c="$clock" 'BEGIN { print c * 1e6 / 128 }')" '
-    $1 == "#" && $2 == "pins" { pins = $3; print "; Sample Rate " rate; print "; Channels " pins; next }
-    !/^#/ { line = $1 / 1000; for (p = 1; p <= pins; p++) line = line " " $(p + 1); print line }' \
-    "$board.wave" >"$board.dat"
-sox "$board.dat" -r 48000 -b 16 "$name.wav"
+sh "$root/boards/wav.sh" "$board.wave" "$clock" "$name.wav"
 echo "wrote $dir/$name.wav"

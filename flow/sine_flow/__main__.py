@@ -102,7 +102,7 @@ def main(argv=None):
     p = sub.add_parser("version", help="the version a tool reports")
     p.add_argument("tool")
     p = sub.add_parser("tool-lines", help="a data file's tool lines; fails for a tool without a version")
-    p.add_argument("tools", nargs="+")
+    p.add_argument("tools", nargs="*")
     p = sub.add_parser("toolchain-tools", help="the toolchain's Yosys and nextpnr for families")
     p.add_argument("toolchain")
     p.add_argument("families", nargs="*")
@@ -182,7 +182,8 @@ def main(argv=None):
         elif c == "version":
             print(tools.version(root, args.tool))
         elif c == "tool-lines":
-            print("\n".join(tools.tool_lines(root, args.tools)))
+            if args.tools:
+                print("\n".join(tools.tool_lines(root, args.tools)))
         elif c == "toolchain-tools":
             print("\n".join(tools.toolchain_tools(args.toolchain, args.families)))
         elif c == "fmax":

@@ -5,13 +5,30 @@
 // The filter: a third-order CIC, R = 128, to 93.75 kHz; the frequency and amplitude measured from
 // the zero crossings. +wave=FILE writes the filtered output: time in ms, then each pin's level,
 // -1..1 between the rails (the second -1 on a board with one DAC), a first line "# pins PINS" and
-// a line "# measure PHASE_INC" where each measurement starts.
+// a line "# measure PHASE_INC" where each measurement starts. +hold_ms=N holds each tone that is
+// measured, or silence, for at least N ms; +lines=A,B,... sends those command lines instead
+// (user_lines), each answer and tone printed.
     localparam real HALF_NS = 0.5e9 / CLK_HZ;
     localparam real BIT_NS = 1.0e9 / 115200.0;
     localparam integer R = 128;
     initial forever #(HALF_NS) clk = ~clk;
 
     integer failures = 0;
+    real hold_ns;
+    integer hold_ms;
+    initial begin
+        hold_ns = 0.0;
+        if ($value$plusargs("hold_ms=%d", hold_ms)) hold_ns = hold_ms * 1.0e6;
+    end
+    // wait_ns(NS): NS ns, in steps of 1 ms at most (Verilator 5.006 takes a delay in picoseconds
+    // to 32 bits, 4.29 ms).
+    task wait_ns(input real ns);
+        real left;
+        begin
+            for (left = ns; left > 1.0e6; left = left - 1.0e6) #(1.0e6);
+            #(left);
+        end
+    endtask
     task check(input ok, input [8*64-1:0] what);
         if (!ok) begin
             $display("FAIL: %0s", what);
@@ -115,7 +132,7 @@
             end
             if (wave != 0) $fwrite(wave, "# measure %h\n", phase_inc);
             measuring = 1'b1;
-            #(ns);
+            wait_ns(ns > hold_ns ? ns : hold_ns);
             measuring = 1'b0;
             f_want = phase_inc * CLK_HZ / 4294967296.0;
             amp_want = FULL_SCALE_DB + 20.0 * $log10(volume / 16.0);
@@ -160,7 +177,7 @@
             #(2e5);  // the filter's own settling
             loudest = 0.0;
             quiet = 1'b1;
-            #(ns);
+            wait_ns(ns > hold_ns ? ns : hold_ns);
             quiet = 1'b0;
             $display("silence: the loudest filtered level %.5f of the rails' half swing", loudest);
             check(loudest < 0.001, "not silent at v0");
@@ -256,6 +273,73 @@
             send_line(128'({"f 440", 8'h0d, 8'h0a}));
             answer(lines, 2e6, 256'({"?", 8'h0d, 8'h0a}));
             measure(4e5, 32'h00369D03, 8);
+        end
+    endtask
+
+    // user_lines: the power-up tone, then each line of +lines=A,B,... sent with a CR, its answer
+    // printed, and the tone it leaves measured (or the silence of v0) for +hold_ms (1 s unless
+    // given): phase_inc is the answer's, when it is 8 hex digits or a report, and the volume a v
+    // answer's.
+    reg [8*256-1:0] user_text;
+    reg [8*16-1:0] user_line;
+    reg [31:0] user_inc;
+    integer user_volume, u, sent, n_chars;
+    reg [7:0] uc;
+    reg [3:0] digit;
+    task user_send;
+        begin
+            if (user_line != 0) begin
+                sent = lines;
+                $display("line: %0s", user_line);
+                send_line({user_line[8*15-1:0], 8'h0d});
+                answer_any(sent, 5e6);
+                // the answer, right-aligned in line[8*32-1:16]: its characters counted
+                n_chars = 0;
+                for (u = 2; u < 32; u = u + 1) if (line[8*u+:8] != 8'd0) n_chars = u - 1;
+                if (line[8*(n_chars+1)+:8] == "v") begin
+                    user_volume = 0;
+                    for (u = n_chars; u >= 2; u = u - 1) user_volume = user_volume * 10 + {24'd0, line[8*u+:8] - "0"};
+                end else if (n_chars >= 8 && line[8*(n_chars+1)+:8] != "?") begin
+                    // 8 hex digits, alone or at the head of a report
+                    user_inc = 0;
+                    for (u = n_chars + 1; u > n_chars - 7; u = u - 1) begin
+                        uc = line[8*u+:8];
+                        // 0-9 in the low nibble of "0"-"9", 1-6 in that of "a"-"f" and "A"-"F"
+                        digit = uc <= "9" ? uc[3:0] : uc[3:0] + 4'd9;
+                        user_inc = {user_inc[27:0], digit};
+                    end
+                end
+                if (user_volume == 0) silence(hold_ns);
+                else measure(hold_ns, user_inc, user_volume);
+                user_line = 0;
+            end
+        end
+    endtask
+    task answer_any(input integer was, input real ns);
+        real deadline;
+        begin
+            deadline = $realtime + ns;
+            while (lines == was && $realtime < deadline) #(1e3);
+            if (lines != was) $display("answer: %0s", line[8*32-1:16]);
+            else check(0, "no answer on tx");
+        end
+    endtask
+    task user_lines;
+        begin
+            if (hold_ns == 0.0) hold_ns = 1.0e9;
+            user_inc = $rtoi(440.0 * 4294967296.0 / CLK_HZ);
+            user_volume = 6;
+            measure(hold_ns, user_inc, user_volume);
+            user_text = 0;
+            user_line = 0;
+            if ($value$plusargs("lines=%s", user_text)) begin
+                for (k = 255; k >= 0; k = k - 1) begin
+                    uc = user_text[8*k+:8];
+                    if (uc == ",") user_send;
+                    else if (uc != 8'd0) user_line = {user_line[8*15-1:0], uc};
+                end
+                user_send;
+            end
         end
     endtask
 

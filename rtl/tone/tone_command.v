@@ -20,10 +20,11 @@
 // ({octave, note}, octave 0 to 8, note 0 for Cb up to 13 for B#: A4 is {4'd4, 4'd10}) once the
 // answer going out, if any, is out (set_note must hold until then), and the line being typed
 // then, if any, is ignored up to its end: the note's answer is the only one. A line that ends at
-// that edge is taken first. After a reset phase_inc is INITIAL and the volume VOLUME.
+// that edge is taken first. After a reset phase_inc is INITIAL (by default the note A4 at CLK_HZ,
+// as "A4" sets it: 440 Hz) and the volume VOLUME.
 module tone_command #(
     parameter CLK_HZ = 12_000_000,
-    parameter [31:0] INITIAL = 32'd157482,  // A4 at 12 MHz
+    parameter [31:0] INITIAL = 32'd0,  // 0: the note A4 at CLK_HZ (157482 at 12 MHz)
     parameter [4:0] VOLUME = 5'd6
 ) (
     input wire clk,
@@ -93,6 +94,7 @@ module tone_command #(
             note_inc = f[31:0];
         end
     endfunction
+    localparam [31:0] POWER_UP = INITIAL != 32'd0 ? INITIAL : note_inc(4, 10);
     function [31:0] power_word(input integer k);
         reg [63:0] power;
         integer n;
@@ -292,7 +294,7 @@ module tone_command #(
             line <= {line[30:0], fits};
         end
         if (rst) begin
-            phase_inc <= INITIAL;
+            phase_inc <= POWER_UP;
             volume <= VOLUME;
             kind <= NONE;
             {loading, summing, dividing, multiplying, converting} <= 5'b00000;

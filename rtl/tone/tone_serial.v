@@ -1,9 +1,12 @@
 // The boards' serial port: the command line of tone_command.v between a UART receiver on rx and a
 // transmitter on tx, 8N1 at BAUD with a clock of CLK_HZ. phase_inc is the tone taken; an edge with
 // set high takes the note set_note as if it had been typed; volume is the volume set, 0 to 16.
+// After a reset phase_inc is INITIAL (0: the note A4 at CLK_HZ, 440 Hz) and the volume VOLUME.
 module tone_serial #(
     parameter CLK_HZ = 12_000_000,
-    parameter BAUD = 115_200
+    parameter BAUD = 115_200,
+    parameter [31:0] INITIAL = 32'd0,
+    parameter [4:0] VOLUME = 5'd6
 ) (
     input wire clk,
     input wire rst,
@@ -29,7 +32,9 @@ module tone_serial #(
         .data(rx_data)
     );
     tone_command #(
-        .CLK_HZ(CLK_HZ)
+        .CLK_HZ (CLK_HZ),
+        .INITIAL(INITIAL),
+        .VOLUME (VOLUME)
     ) command (
         .clk(clk),
         .rst(rst),

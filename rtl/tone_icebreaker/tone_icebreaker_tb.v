@@ -30,6 +30,10 @@ module tone_icebreaker_tb;
         #(2e5);
         check(!led_green_n, "valid (the green LED) not high 0.2 ms after power-up");
         check(led_red_n, "the red LED on");
+        if ($test$plusargs("lines")) begin
+            user_lines;
+            finish_bench;
+        end
         commands;
         // A press, bouncing for 1 ms, then held until the answer: the button's next tone.
         lines_before = lines;

@@ -29,7 +29,8 @@ module tone_icestick_tb;
         #(2e5);
         check(led_green, "valid (the green LED) not high 0.2 ms after power-up");
         check(red == 4'd0, "a red LED on");
-        commands;
+        if ($test$plusargs("lines")) user_lines;
+        else commands;
         finish_bench;
     end
 endmodule

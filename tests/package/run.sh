@@ -13,7 +13,8 @@
 #   run.sh package.fusesoc       the FuseSoC cores: every target of each design's core runs once, the
 #                                boards' from the clone, lint and sim from the installed tree (as
 #                                a library added to FuseSoC)
-#   run.sh package.boards        make wav, as boards.md gives it, in a copy of the installed tree
+#   run.sh package.boards        make wav and make sim, as boards.md gives them, in a copy of the
+#                                installed tree: each tone held a second, each line answered
 # on the release build SINE_ROM_BUILD. Exits 0 on pass, 1 on failure, 77 (reported as skipped) when
 # a tool is missing.
 set -u
@@ -324,15 +325,30 @@ package.fusesoc)
     finish "the FuseSoC cores, every target, the boards' from the clone, lint and sim installed; a failing testbench fails"
     ;;
 package.boards)
-    need make yosys nextpnr-ice40 icepack iceunpack icebox_vlog verilator yosys-config sox
+    need make verilator sox
     cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install"
     cp -R "$work/prefix/share/doc/sine-rom-gen" "$work/tree" || fail "the copy of the installed tree"
-    PATH=$work/prefix/bin:$PATH make -C "$work/tree/boards/icestick" wav >"$work/wav.log" 2>&1 ||
+    # make wav: each tone the testbench plays held for HOLD_MS (a second unless set; 0.3 s here,
+    # for time), in a WAV as long as the play.
+    PATH=$work/prefix/bin:$PATH make -C "$work/tree/boards/icestick" wav HOLD_MS=300 >"$work/wav.log" 2>&1 ||
         { tail -n 20 "$work/wav.log"; fail "make -C boards/icestick wav in the installed tree"; }
-    wav=$work/tree/boards/icestick/build/tone_icestick.wav
-    [ -s "$wav" ] && echo "$(soxi -D "$wav") s of $(soxi -r "$wav") Hz in tone_icestick.wav" ||
-        fail "no tone_icestick.wav"
-    finish "make wav from the installed tree"
+    build=$work/tree/boards/icestick/build
+    wav=$build/tone_icestick.wav
+    tones=$(grep -c '^# measure' "$build/icestick.play.wave" 2>/dev/null)
+    shortest=$(awk '/^# measure/ { if (t0 != "") { d = t - t0; if (min == "" || d < min) min = d } t0 = t; next }
+        !/^#/ { t = $1 } END { print min / 1000 }' "$build/icestick.play.wave" 2>/dev/null)
+    seconds=$(soxi -D "$wav" 2>/dev/null)
+    echo "tone_icestick.wav: ${seconds:-no} s of $(soxi -r "$wav" 2>/dev/null) Hz, $tones tones, the shortest ${shortest:-?} s apart"
+    awk -v s="${seconds:-0}" -v n="${tones:-0}" -v m="${shortest:-0}" 'BEGIN { exit !(n >= 10 && s >= 0.3 * n && m >= 0.3) }' ||
+        fail "make wav did not hold each tone for HOLD_MS"
+    # make sim LINES=...: the answers of those lines, each tone measured.
+    PATH=$work/prefix/bin:$PATH make -C "$work/tree/boards/icestick" sim LINES='440 v8 C#5 ?' HOLD_MS=100 \
+        >"$work/sim.log" 2>&1 || { tail -n 20 "$work/sim.log"; fail "make sim LINES=... in the installed tree"; }
+    answers=$(sed -n 's/^answer: //p' "$work/sim.log" | tr -d '\r' | tr '\n' '/')
+    echo "make sim LINES='440 v8 C#5 ?': $answers"
+    [ "$answers" = "0002672A/v8/0003070F/0003070F 554 Hz v8/" ] || fail "make sim gave the answers $answers"
+    grep -q '^pin 0: 554.3' "$work/sim.log" || fail "make sim did not measure C#5"
+    finish "make wav and make sim from the installed tree"
     ;;
 package.subproject)
     need cmake

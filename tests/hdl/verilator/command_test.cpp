@@ -355,6 +355,7 @@ template <class Fixture> void every_line(Fixture &t, uint64_t clk_hz, int lines)
     t.edge(false, 0, false, 0, true);
     Model model;
     model.clk_hz = clk_hz;
+    model.note(4, 10); // after a reset: the note A4 at the clock
     EXPECT_EQ(t.dut.phase_inc, model.phase_inc);
     EXPECT_EQ(t.dut.volume, model.volume);
     // The documented examples first, then random lines.
