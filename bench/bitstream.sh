@@ -10,5 +10,5 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 [ $# -ge 2 ] || { echo "usage: bench/bitstream.sh RUN DIR [current|debian]" >&2 && exit 2; }
-YOWASP_CACHE_DIR="${YOWASP_CACHE_DIR:-$root/build/yowasp-cache}" PYTHONPATH="$root/flow${PYTHONPATH:+:$PYTHONPATH}" \
+PYTHONDONTWRITEBYTECODE=1 YOWASP_CACHE_DIR="${YOWASP_CACHE_DIR:-$root/build/yowasp-cache}" PYTHONPATH="$root/flow${PYTHONPATH:+:$PYTHONPATH}" \
     exec python3 -m sine_flow --root "$root" bitstream "$@"

@@ -31,7 +31,7 @@ venv=${SINE_ROM_VENV:-$root/build/venv}
 export YOWASP_CACHE_DIR="${YOWASP_CACHE_DIR:-$root/build/yowasp-cache}"
 
 flow() {
-    SINE_ROM_VENV=$venv PYTHONPATH="$root/flow${PYTHONPATH:+:$PYTHONPATH}" python3 -m sine_flow --root "$root" "$@"
+    PYTHONDONTWRITEBYTECODE=1 SINE_ROM_VENV=$venv PYTHONPATH="$root/flow${PYTHONPATH:+:$PYTHONPATH}" python3 -m sine_flow --root "$root" "$@"
 }
 
 # shellcheck disable=SC2034 # toolchain and fmax_data are the caller's

@@ -13,4 +13,4 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 seeds=${1:-1 2 3 4 5}
 [ $# -gt 0 ] && shift
-PYTHONPATH="$root/flow${PYTHONPATH:+:$PYTHONPATH}" exec python3 -m sine_flow --root "$root" fmax --seeds "$seeds" "$@"
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$root/flow${PYTHONPATH:+:$PYTHONPATH}" exec python3 -m sine_flow --root "$root" fmax --seeds "$seeds" "$@"

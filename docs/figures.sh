@@ -7,4 +7,4 @@
 #   docs/figures.sh --check   changes nothing; fails when a block differs from its data, or when a
 #                             run's design, wrapper or pin file changed since bench/fmax.sh measured it
 root=$(cd "$(dirname "$0")/.." && pwd)
-PYTHONPATH="$root/flow${PYTHONPATH:+:$PYTHONPATH}" exec python3 -m sine_flow --root "$root" figures "$@"
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$root/flow${PYTHONPATH:+:$PYTHONPATH}" exec python3 -m sine_flow --root "$root" figures "$@"

@@ -223,11 +223,15 @@ hdl.fmax.* | hdl.current.*)
     need $(toolchain_tools "$family")
     mkdir -p "$toolchain" && cd "$toolchain" || exit 1
     synth "$run" "$rom" "$run" || { cat "$run.log"; exit 1; }
-    # An ECP5, Gowin or Nexus run goes on to a bitstream: nextpnr's configuration packed by
-    # ecppack, its routed netlist by gowin_pack, or its FASM by prjoxide.
-    packer=$(flow packer "$toolchain" "$run")
-    # shellcheck disable=SC2046 # the flags, one word each
-    mhz=$(place "$run" "$run.json" "$run.pnr.log" 1 $(flow pack-flags "$toolchain" "$run")) || exit 1
+    # A run on the current toolchain goes on to a bitstream: nextpnr's configuration packed by
+    # icepack or ecppack, its routed netlist by gowin_pack, or its FASM by prjoxide. (Debian's
+    # iCE40 bitstreams are those of hdl.nextpnr.* and the boards' tests.)
+    packer='' pack_flags=''
+    if [ "$toolchain" = current ]; then
+        packer=$(flow packer "$toolchain" "$run") && pack_flags=$(flow pack-flags "$toolchain" "$run") || exit 1
+    fi
+    # shellcheck disable=SC2086 # the flags, one word each
+    mhz=$(place "$run" "$run.json" "$run.pnr.log" 1 $pack_flags) || exit 1
     grep -E 'ICESTORM_(LC|RAM|DSP): +[0-9]+/|TRELLIS_(COMB|FF|RAMW)|DP16KD|MULT18X18D|(LUT4|DFF|BSRAM|MULT[A-Z0-9]*|OXIDE_(COMB|FF)|OXIDE_EBR): +[0-9]+/' "$run.pnr.log" | grep -E '[0-9]+/' | head -n 6
     check_run "$run" "$mhz" "$run.stat"
     if [ -n "$packer" ]; then
