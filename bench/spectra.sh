@@ -2,7 +2,7 @@
 # Measures the examples' latency, SFDR and SINAD on their Verilated models, and the boards' DAC in
 # the audio band (the programs of the tests hdl.verilator.dds, hdl.verilator.nco and
 # hdl.verilator.dac, run here to write their figures without comparing them) and writes them, with
-# the tools' versions, to bench/data/dds.txt, nco.txt and dac.txt,
+# the tools' versions, to bench/data/dds.txt, nco.txt, dac.txt and ladder.txt (the ladder's DAC),
 # which the docs quote and those tests check. A sample that differs from the model fails the script
 # before anything is written. Needs what the tests need (Debian packages verilator, libgtest-dev,
 # libfftw3-dev, pkg-config).
@@ -24,7 +24,7 @@ for name in dds nco dac; do
     SINE_ROM_DATA="$repo/bench/data" SINE_ROM_TOOLS="$tools" SINE_ROM_EXACT=0 "./${name}_test" >"$name.log" 2>&1 ||
         { cat "$name.log" && echo "spectra.sh: ${name}_test failed; nothing written" >&2 && exit 1; }
 done
-for name in dds nco dac; do
+for name in dds nco dac ladder; do
     cp "$name.txt" "$repo/bench/data/"
     echo "wrote bench/data/$name.txt"
 done

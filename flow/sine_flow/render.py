@@ -257,6 +257,20 @@ def block(p, name, args):
                     w(f"| {what} | {r[2]} dB | {r[3]} dB | {line(r[4], r[5])} | {r[7]} dB | {r[8]} dB | {line(r[9], r[10])} |")
                 else:
                     w(f"| a constant {r[0].removeprefix('dc_')} | | | {line(r[4], r[5])} | | | {line(r[9], r[10])} |")
+    elif name == "ladder":
+        # The 4-bit ladder's DAC (bench/data/ladder.txt): two tones, then what resistor
+        # tolerance costs.
+        w("| Input | Level | SNR in band | Strongest other line in band |")
+        w("|-------|-------|-------------|------------------------------|")
+        for key, what in (("ladder_tone_0dBFS", "440 Hz, full scale"), ("ladder_tone_-6dBFS", "440 Hz, -6 dBFS")):
+            for r in p.text_lines("ladder.txt", key):
+                w(f"| {what} | {r[1]} dB | {r[2]} dB | {r[3]} dB at {r[4]} Hz |")
+        rows = p.text_lines("ladder.txt", "ladder_tolerance")
+        if rows:
+            w("")
+            w("With each of the ladder's four weights off by " + ", ".join(f"{r[1]} %" for r in rows)
+              + " (the worst way of the 16 patterns of signs), the full-scale tone's SNR falls to "
+              + ", ".join(f"{r[2]} dB" for r in rows) + ".")
     elif name == "dds_error":
         for r in p.text_lines("dds.txt", "ideal_error"):
             w(f"Against the ideal sine of the 32-bit phase, 32767 sin(2π phase / 2^32), a sample is at most {r[1]} LSB off ({r[3]} with `DITHER = 1`): the 12-bit phase drops up to one point of the table, a step of up to 32767 × 2π / 4096 = 50.27 LSB, and the table rounds to the nearest.")

@@ -344,6 +344,7 @@ hdl.verilator.build)
     mac_model SB_MAC16.v || { echo "FAIL: the SB_MAC16 model"; exit 1; }
     cmake -S "$here/verilator" -B verilated -G "$SINE_ROM_CMAKE_GENERATOR" -DCMAKE_BUILD_TYPE=Release \
         -DROM_FILE="$rom" -DSOURCE_DIR="$root/src" -DDAC_FILE="$root/rtl/tone/sigma_delta.v" \
+        -DLADDER_FILE="$root/rtl/tone/sigma_delta_ladder.v" \
         -DCOMMAND_FILES="$(list_files "$root/rtl/tone/tone_serial.f" | tr '\n' ';')" \
         -DHDL_FILES="$here/verilator/cells.vlt;$dir/SB_MAC16.v;$(list_files "$root/rtl/dds/dds.f" \
             "$root/rtl/nco/nco.f" "$root/rtl/nco/nco_dsp.f" | tr '\n' ';')" \

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "Vsigma_delta.h"
+#include "Vsigma_delta_ladder.h"
 #include "verilated.h"
 #include "wave.h"
 
@@ -442,6 +443,128 @@ TEST_F(Dac, AudioBand) {
     EXPECT_EQ(mismatches, 0);
     std::fputs(figures.c_str(), stdout);
     EXPECT_EQ(check_figures("dac", figures), "");
+}
+
+// The loop of sigma_delta_ladder.v, bit for bit, in units of 2^-16 of a code: the same low-pass
+// p; u = 491520 + 11 (p's top 16 bits - 2^15); two integrators fed back from the code, a += u - y
+// and j += a - 2 y, y = 2^16 code; the code nearest j + d, d = 14 bits of the LFSR less 8192,
+// held to 0 ... 15; a sum past 2^23 (a) or 2^22 (j), either way, restarts them at 983040 and
+// 491520. Each register takes the others' values of the edge before.
+struct Ladder {
+    int64_t a = 983040, j = 491520, p = 0x8000F, u = 491520;
+    unsigned lfsr = 0xACE1;
+    long restarts = 0;
+    int step(int sample) {
+        const int64_t level = j + static_cast<int64_t>(lfsr & 0x3FFF) - 8192 + 32768;
+        const int code = level < 0 ? 0 : level >= (1 << 20) ? 15 : static_cast<int>(level >> 16);
+        const int64_t y = static_cast<int64_t>(code) << 16;
+        const int64_t a_sum = a + u - y, j_sum = j + a - 2 * y;
+        const bool over =
+            a_sum < -(1 << 23) || a_sum >= (1 << 23) || j_sum < -(1 << 22) || j_sum >= (1 << 22);
+        restarts += over;
+        a = over ? 983040 : a_sum;
+        j = over ? 491520 : j_sum;
+        u = 491520 + 11 * ((p >> 4) - 32768);
+        p += ((static_cast<int64_t>(sample + 32768) << 4 | 15) - p) >> 4;
+        lfsr = ((lfsr << 1) | (((lfsr >> 15) ^ (lfsr >> 13) ^ (lfsr >> 12) ^ (lfsr >> 10)) & 1)) &
+               0xFFFF;
+        return code;
+    }
+};
+
+class LadderDac : public ::testing::Test {
+  protected:
+    VerilatedContext context;
+    Vsigma_delta_ladder dac{&context};
+    int mismatches = 0;
+    long restarts = 0;
+
+    void TearDown() override {
+        dac.final();
+    }
+    int edge(bool rst, int sample) {
+        dac.clk = 0;
+        dac.eval();
+        dac.rst = rst;
+        dac.sample = static_cast<uint16_t>(sample);
+        dac.eval();
+        dac.clk = 1;
+        dac.eval();
+        return dac.out;
+    }
+    // The HDL's codes for these samples from a reset, each checked against the model.
+    std::vector<int> codes(const std::vector<int> &samples) {
+        edge(true, 0);
+        Ladder model;
+        std::vector<int> out;
+        for (int s : samples) {
+            const int code = edge(false, s);
+            if (code != model.step(s) && ++mismatches <= 10)
+                ADD_FAILURE() << "out differs from the model at edge " << out.size();
+            out.push_back(code);
+        }
+        restarts += model.restarts;
+        return out;
+    }
+};
+
+// The ladder's voltage, -1 ... 1 between the rails, for codes through bit weights 8, 4, 2, 1
+// (out[3] first), each off by its share of error: the binary ladder for none.
+std::vector<double> ladder(const std::vector<int> &codes, const double error[4] = nullptr) {
+    double w[4] = {1, 2, 4, 8}; // out[0] ... out[3]
+    for (int b = 0; error && b < 4; b++)
+        w[b] *= 1 + error[b];
+    const double all = w[0] + w[1] + w[2] + w[3];
+    std::vector<double> v;
+    v.reserve(codes.size());
+    for (int c : codes) {
+        double sum = 0;
+        for (int b = 0; b < 4; b++)
+            sum += (c >> b & 1) * w[b];
+        v.push_back(2 * sum / all - 1);
+    }
+    return v;
+}
+
+TEST_F(LadderDac, AudioBand) {
+    std::string figures =
+        "# the 4-bit ladder's DAC in band, 20 Hz-20 kHz, at 12 MHz, 2^22 points through a Kaiser\n"
+        "# window: a 440 Hz tone's level against the rails' full swing (dB), SNR against that "
+        "tone\n"
+        "# (dB), and the strongest other line against the full-scale tone (dB) at its frequency\n"
+        "# (Hz), with binary weights; then the SNR with each weight off by 1 %, 0.5 % and 0.1 % "
+        "the\n"
+        "# worst way of the sign patterns (dB)\n";
+    char line[200];
+    const std::vector<int> full_codes = codes(tone(1.0));
+    const double full_tone = band(ladder(full_codes)).tone_db;
+    for (double amplitude : {1.0, 0.5}) {
+        const std::vector<int> c = amplitude == 1.0 ? full_codes : codes(tone(amplitude));
+        const Band b = band(ladder(c));
+        std::snprintf(line, sizeof line, "ladder_tone_%s %.2f %.2f %.2f %.0f\n",
+                      amplitude == 1.0 ? "0dBFS" : "-6dBFS", two_places(b.tone_db), b.snr_db,
+                      b.line_db - full_tone, b.line_hz);
+        figures += line;
+        EXPECT_GE(b.snr_db, 100) << "amplitude " << amplitude;
+    }
+    // The loudest tone swings 11/15 of the rails.
+    EXPECT_NEAR(full_tone, 20 * std::log10(11.0 / 15), 0.02);
+    // Resistor tolerance: every pattern of signs, each weight off by t; the least SNR of a
+    // full-scale tone.
+    for (double t : {0.01, 0.005, 0.001}) {
+        double least = 999;
+        for (int signs = 0; signs < 16; signs++) {
+            const double error[4] = {signs & 1 ? t : -t, signs & 2 ? t : -t, signs & 4 ? t : -t,
+                                     signs & 8 ? t : -t};
+            least = std::min(least, band(ladder(full_codes, error)).snr_db);
+        }
+        std::snprintf(line, sizeof line, "ladder_tolerance %.1f %.2f\n", 100 * t, least);
+        figures += line;
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(restarts, 0) << "the loop's bound restarted it";
+    std::fputs(figures.c_str(), stdout);
+    EXPECT_EQ(check_figures("ladder", figures, "dac"), "");
 }
 
 } // namespace

@@ -130,9 +130,9 @@ bool write_spectra(const char *path, const std::vector<double> &a, const Measure
     return std::fclose(out) == 0;
 }
 
-std::string check_figures(const char *name, const std::string &figures) {
+std::string check_figures(const char *name, const std::string &figures, const char *test) {
     const char *tools = std::getenv("SINE_ROM_TOOLS");
-    const std::string text = std::string("# Measured by hdl.verilator.") + name +
+    const std::string text = std::string("# Measured by hdl.verilator.") + (test ? test : name) +
                              "; bench/spectra.sh writes it here, and the test fails while the two "
                              "differ.\n" +
                              (tools && *tools ? std::string(tools) + "\n" : "") + figures;

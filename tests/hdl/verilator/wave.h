@@ -51,8 +51,9 @@ bool write_spectra(const char *path, const std::vector<double> &a, const Measure
 
 // The figures a test measured, one a line, are the data the docs quote: writes them to NAME.txt in
 // the working directory, and compares them with bench/data/NAME.txt (the directory comes from
-// SINE_ROM_DATA). Returns "" when the two agree, and otherwise what differs.
-std::string check_figures(const char *name, const std::string &figures);
+// SINE_ROM_DATA). Returns "" when the two agree, and otherwise what differs. The header names the
+// test that measures them, hdl.verilator.TEST (NAME unless given).
+std::string check_figures(const char *name, const std::string &figures, const char *test = nullptr);
 
 // The tone at which the sweep (bench/data/sweep.txt, through SINE_ROM_DATA) found a design's
 // lowest SFDR ("dds", "dither", "nco", "ideal"), and that SFDR as written there. False if absent.

@@ -1,0 +1,2 @@
+sigma_delta_ladder.v
+sigma_delta_ladder_tb.v
