@@ -9,7 +9,7 @@
 #              PATH and none named: it takes the tree's build/sine_rom_gen, and writes sine_rom.v
 #              again when the generator is newer than the file, and only then
 #   bitstream  boards/sim.sh: the .bin read back with iceunpack and icebox_vlog, Verilated under
-#              the board's testbench BOARD_tb.v with Yosys's cell models; it must end in PASS. The
+#              the board's testbench rtl/TOP/TOP_tb.v with Yosys's cell models; it must end in PASS. The
 #              filtered output goes to BOARD.wave, which docs/boards.sh draws, and to
 #              tone_BOARD.wav, 48 kHz, which must be as long as the simulation
 # Exits 0 on pass, 1 on failure, 77 (reported as skipped) when a tool is missing.
