@@ -41,18 +41,8 @@ class Pages:
                 self.files[name] = None
         return self.files[name]
 
-    def lines(self, name, key):
-        """The lines of a data file that start with key, split; none is an error."""
-        f = self.data(name)
-        rows = [] if f is None else [r for r in f.rows if r[0] == key]
-        if f is not None and f.columns and f.columns[0] == key:
-            rows.insert(0, f.columns)
-        if not rows:
-            self.missing(f"bench/data/{name}: no {key} lines")
-        return rows
-
     def text_lines(self, name, key):
-        """The same, from the whole text (data files whose first line is a row too)."""
+        """The lines of a data file that start with key, split; none is an error."""
         try:
             with open(os.path.join(self.root, "bench", "data", name), encoding="utf-8") as f:
                 rows = [line.split() for line in f if line.split()[:1] == [key]]
