@@ -328,9 +328,9 @@ package.boards)
     need make verilator sox
     cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install"
     cp -R "$work/prefix/share/doc/sine-rom-gen" "$work/tree" || fail "the copy of the installed tree"
-    # make wav: each tone the testbench plays held for HOLD_MS (a second unless set; 0.3 s here,
+    # make wav: each tone the testbench plays held for HOLD_MS (a second unless set; 0.1 s here,
     # for time), in a WAV as long as the play.
-    PATH=$work/prefix/bin:$PATH make -C "$work/tree/boards/icestick" wav HOLD_MS=300 >"$work/wav.log" 2>&1 ||
+    PATH=$work/prefix/bin:$PATH make -C "$work/tree/boards/icestick" wav HOLD_MS=100 >"$work/wav.log" 2>&1 ||
         { tail -n 20 "$work/wav.log"; fail "make -C boards/icestick wav in the installed tree"; }
     build=$work/tree/boards/icestick/build
     wav=$build/tone_icestick.wav
@@ -339,7 +339,7 @@ package.boards)
         !/^#/ { t = $1 } END { print min / 1000 }' "$build/icestick.play.wave" 2>/dev/null)
     seconds=$(soxi -D "$wav" 2>/dev/null)
     echo "tone_icestick.wav: ${seconds:-no} s of $(soxi -r "$wav" 2>/dev/null) Hz, $tones tones, the shortest ${shortest:-?} s apart"
-    awk -v s="${seconds:-0}" -v n="${tones:-0}" -v m="${shortest:-0}" 'BEGIN { exit !(n >= 10 && s >= 0.3 * n && m >= 0.3) }' ||
+    awk -v s="${seconds:-0}" -v n="${tones:-0}" -v m="${shortest:-0}" 'BEGIN { exit !(n >= 10 && s >= 0.1 * n && m >= 0.1) }' ||
         fail "make wav did not hold each tone for HOLD_MS"
     # make sim LINES=...: the answers of those lines, each tone measured.
     PATH=$work/prefix/bin:$PATH make -C "$work/tree/boards/icestick" sim LINES='440 v8 C#5 ?' HOLD_MS=100 \
