@@ -36,12 +36,11 @@ flow() {
 
 # shellcheck disable=SC2034 # toolchain and fmax_data are the caller's
 use_toolchain() {
+    said=$(flow toolchain "$1") || return 2
     toolchain=$1
-    case $1 in
-    debian) tool_prefix='' fmax_data=$root/bench/data/fmax.txt ;;
-    current) tool_prefix=yowasp- fmax_data=$root/bench/data/fmax-current.txt ;;
-    *) echo "unknown toolchain $1 (debian or current)" >&2 && return 2 ;;
-    esac
+    { read -r tool_prefix && read -r fmax_data; } <<EOF_TOOLCHAIN
+$said
+EOF_TOOLCHAIN
 }
 use_toolchain "${SINE_ROM_TOOLCHAIN:-debian}"
 

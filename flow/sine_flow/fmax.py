@@ -12,7 +12,7 @@ from . import build, data, families, render, tools
 SEEDS = ["1", "2", "3", "4", "5"]
 HEADER = """# Written by bench/fmax.sh: Fmax in MHz at each nextpnr seed, as nextpnr printed it, with the
 # cells of the netlist, the logic cells of the first seed's placement (iCE40: used/all),
-# and a hash of what it was built from (bench/flow.sh), for each run of bench/designs.txt;
+# and a hash of what it was built from (flow/sine_flow), for each run of bench/designs.txt;
 # the tools it was measured with:"""
 
 
@@ -60,10 +60,8 @@ def measure(root, table, toolchain, seeds, work, rom, pool):
     return "\n".join(lines) + "\n"
 
 
-def main(root, table, seeds, toolchains, jobs, gen):
-    gen = gen or os.environ.get("SINE_ROM_GEN") or os.path.join(root, "build", "sine_rom_gen")
-    if not os.access(gen, os.X_OK):
-        gen = shutil.which("sine_rom_gen") or gen
+def main(root, table, seeds, toolchains, jobs):
+    gen = tools.generator(root)
     jobs = jobs or int(os.environ.get("SINE_ROM_JOBS") or jobs_default())
     if not toolchains:
         toolchains = [t for t in ("debian", "current") if found(root, table, t)]

@@ -33,6 +33,12 @@ def command(root, name):
     return name
 
 
+def generator(root):
+    """The generator that writes sine_rom.v: SINE_ROM_GEN, else the tree's build, else the one on PATH."""
+    build = os.path.join(root, "build", "sine_rom_gen")
+    return os.environ.get("SINE_ROM_GEN") or (build if os.access(build, os.X_OK) else "sine_rom_gen")
+
+
 def found(root, name):
     return shutil.which(command(root, name)) is not None
 

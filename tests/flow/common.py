@@ -1,5 +1,6 @@
 """What the flow's unit tests share: a table of runs written to a scratch tree."""
 import os
+import shutil
 import tempfile
 
 HEADER = "# run top list params synth family device package pins clock floor kind toolchains label\n"
@@ -15,7 +16,7 @@ ROM_HX8K = "rom_hx8k sine_rom_reg rtl/r/r.f - - ice40 hx8k ct256 - 300 250 rom d
 def tree(test, runs, kinds=KINDS, files=None):
     """A scratch tree holding bench/designs.txt of those run lines and kinds, and other files."""
     root = tempfile.mkdtemp()
-    test.addCleanup(__import__("shutil").rmtree, root)
+    test.addCleanup(shutil.rmtree, root)
     write(root, "bench/designs.txt", HEADER + "\n".join(runs) + "\n\n" + kinds)
     for path, text in (files or {}).items():
         write(root, path, text)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,18 @@ struct FirstOrder {
     }
 };
 
+// One rising edge of a Verilated DAC with rst and sample set before it: its out after the edge.
+template <class Model> int clock_edge(Model &dac, bool rst, int sample) {
+    dac.clk = 0;
+    dac.eval();
+    dac.rst = rst;
+    dac.sample = static_cast<uint16_t>(sample);
+    dac.eval();
+    dac.clk = 1;
+    dac.eval();
+    return dac.out;
+}
+
 class Dac : public ::testing::Test {
   protected:
     VerilatedContext context;
@@ -79,14 +92,7 @@ class Dac : public ::testing::Test {
         dac.final();
     }
     bool edge(bool rst, int sample) {
-        dac.clk = 0;
-        dac.eval();
-        dac.rst = rst;
-        dac.sample = static_cast<uint16_t>(sample);
-        dac.eval();
-        dac.clk = 1;
-        dac.eval();
-        return dac.out != 0;
+        return clock_edge(dac, rst, sample) != 0;
     }
     // The HDL's stream for these samples from a reset, each bit checked against the model.
     std::vector<double> stream(const std::vector<int> &samples) {
@@ -483,14 +489,7 @@ class LadderDac : public ::testing::Test {
         dac.final();
     }
     int edge(bool rst, int sample) {
-        dac.clk = 0;
-        dac.eval();
-        dac.rst = rst;
-        dac.sample = static_cast<uint16_t>(sample);
-        dac.eval();
-        dac.clk = 1;
-        dac.eval();
-        return dac.out;
+        return clock_edge(dac, rst, sample);
     }
     // The HDL's codes for these samples from a reset, each checked against the model.
     std::vector<int> codes(const std::vector<int> &samples) {
@@ -524,6 +523,27 @@ std::vector<double> ladder(const std::vector<int> &codes, const double error[4] 
         v.push_back(2 * sum / all - 1);
     }
     return v;
+}
+
+// Random inputs, held to the model code for code: a new full-scale sample every edge, random
+// steps held for a random number of edges, and a random walk, which drive the loop to its bound
+// and through the low-pass's whole range.
+TEST_F(LadderDac, EveryCodeAsTheModelSaysOnRandomInputs) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> full(-32768, 32767), hold(1, 400), step(-2000, 2000);
+    std::vector<int> samples;
+    while (samples.size() < 200000)
+        samples.push_back(full(rng));
+    while (samples.size() < 400000) {
+        const int s = full(rng);
+        samples.insert(samples.end(), hold(rng), s);
+    }
+    for (int walk = 0; samples.size() < 600000;) {
+        walk = std::clamp(walk + step(rng), -32768, 32767);
+        samples.push_back(walk);
+    }
+    codes(samples);
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST_F(LadderDac, AudioBand) {
