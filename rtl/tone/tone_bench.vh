@@ -1,16 +1,20 @@
-// The bench that both boards' testbenches include after their board's instance: the checks, the
+// The bench that the boards' testbenches include after their board's instance: the checks, the
 // filter and the measurements of the DAC pins, the UART on rx and tx, and the command lines that
-// both boards take. Declared before it: CLK_HZ and PINS (1 or 2), and the nets clk, rx, tx, dac
-// and dac_cos (0 on a board with one DAC).
-// The filter: a third-order CIC, R = 128, to 93.75 kHz; the frequency and amplitude measured from
-// the zero crossings. +wave=FILE writes the filtered output: time in ms, then each pin's level,
+// every board takes, their answers worked out for its clock. Declared before it: CLK_HZ, PINS (1
+// or 2) and DAC_W, the bits of a DAC's output (1 for sigma_delta.v's pin, 4 for a ladder of
+// sigma_delta_ladder.v), and the nets clk, rx, tx, and dac and dac_cos of DAC_W bits (dac_cos 0
+// on a board with one DAC).
+// The filter: a third-order CIC, R = 128, to f_clk / 128; the frequency and amplitude measured
+// from the zero crossings. +wave=FILE writes the filtered output: time in ms, then each pin's level,
 // -1..1 between the rails (the second -1 on a board with one DAC), a first line "# pins PINS" and
 // a line "# measure PHASE_INC" where each measurement starts. +hold_ms=N holds each tone that is
 // measured, or silence, for at least N ms; +lines=A,B,... sends those command lines instead
-// (user_lines), each answer and tone printed.
+// (user_lines), each answer and tone printed; +short, only the power-up tone and two commands
+// (short_commands), for a slow simulation.
     localparam real HALF_NS = 0.5e9 / CLK_HZ;
     localparam real BIT_NS = 1.0e9 / 115200.0;
     localparam integer R = 128;
+    localparam integer DAC_TOP = (1 << DAC_W) - 1;  // a DAC's highest code: the upper rail
     initial forever #(HALF_NS) clk = ~clk;
 
     integer failures = 0;
@@ -56,7 +60,7 @@
     initial forever begin
         @(negedge clk);
         for (p = 0; p < PINS; p = p + 1) begin
-            integ[p][0] = integ[p][0] + {63'd0, p == 0 ? dac : dac_cos};
+            integ[p][0] = integ[p][0] + {{(64 - DAC_W) {1'b0}}, p == 0 ? dac : dac_cos};
             integ[p][1] = integ[p][1] + integ[p][0];
             integ[p][2] = integ[p][2] + integ[p][1];
         end
@@ -70,7 +74,7 @@
                 comb[p][1] = y[p] + comb[p][1];
                 y[p] = y[p] - comb[p][2];
                 comb[p][2] = y[p] + comb[p][2];
-                level[p] = 2.0 * $itor(y[p]) / (1.0 * R * R * R) - 1.0;
+                level[p] = 2.0 * $itor(y[p]) / (1.0 * R * R * R * DAC_TOP) - 1.0;
             end
             if (wave != 0) $fwrite(wave, "%.5f %.5f %.5f\n", $realtime / 1e6, level[0], level[1]);
             crossing;
@@ -120,9 +124,9 @@
 
     // measure(NS, PHASE_INC, VOLUME): the pins for NS ns; the tone must be that of PHASE_INC within
     // 0.1 %, at VOLUME sixteenths of the DAC's full scale within 0.5 dB, and the cosine a quarter
-    // period ahead. The DAC's loudest tone swings 11/16 of the rails: 20 log10(11/16) dB of a sine
-    // that swings them.
-    localparam real FULL_SCALE_DB = -3.2545;
+    // period ahead. The one-bit DAC's loudest tone swings 11/16 of the rails, the ladder's 11/15:
+    // 20 log10(11/16) or 20 log10(11/15) dB of a sine that swings them.
+    localparam real FULL_SCALE_DB = DAC_W == 1 ? -3.2545 : -2.6940;
     real f_want, f_got, amp_db, amp_want, lead;
     task measure(input real ns, input [31:0] phase_inc, input integer volume);
         begin
@@ -234,45 +238,95 @@
         end
     endtask
 
-    // The command lines both boards take: a tone of each kind (Hz, hex with and without its 0,
+    // The answers as the board's clock makes them. A tone in Hz: round(f * 2^32 / f_clk). A note
+    // ({octave, note}, note 0 for Cb up to 13 for B#, A 10): its frequency in octave 8 in Hz, times
+    // 2^16 and rounded, times 2^(octave + 8), divided by f_clk and rounded down. A tone's answer:
+    // its 8 hex digits, CR, LF.
+    localparam integer CLK_INT = $rtoi(CLK_HZ);
+    localparam [63:0] CLK64 = {32'd0, CLK_INT};
+    function [31:0] hz_inc(input integer f);
+        reg [63:0] x;
+        begin
+            x = ({32'd0, f} << 32) + CLK64 / 2;
+            x = x / CLK64;
+            hz_inc = x[31:0];
+        end
+    endfunction
+    function [31:0] note_inc(input integer octave, input integer n);
+        reg [63:0] x;
+        begin
+            // the octave-8 word is below 2^30
+            x = {32'd0, $rtoi($floor(440.0 * $pow(2.0, (n - 10) / 12.0 + 4.0) * 65536.0 + 0.5))};
+            x = (x << (octave + 8)) / CLK64;
+            note_inc = x[31:0];
+        end
+    endfunction
+    function [8*8-1:0] hex8(input [31:0] v);
+        integer d;
+        begin
+            for (d = 0; d < 8; d = d + 1)
+                hex8[8*d+:8] = v[4*d+:4] < 4'd10 ? 8'd48 + {4'd0, v[4*d+:4]} : 8'd55 + {4'd0, v[4*d+:4]};
+        end
+    endfunction
+    function [8*32-1:0] tone_answer(input [31:0] v);
+        tone_answer = 256'({hex8(v), 8'h0d, 8'h0a});
+    endfunction
+
+    // The command lines every board takes: a tone of each kind (Hz, hex with and without its 0,
     // a note), volumes up, down, out of range and off, the report, and a refused line, each
     // answer checked on tx and each tone measured, after 440 Hz at v6 from power-up. It leaves
     // 10 kHz at v8.
+    reg [31:0] ten_khz;
     task commands;
         begin
-            measure(3.4e6, 32'd157482, 6);
+            measure(3.4e6, note_inc(4, 10), 6);
             send_line(128'({"1000", 8'h0d}));
-            answer(lines, 2e6, 256'({"0005761A", 8'h0d, 8'h0a}));
-            measure(3e6, 32'h0005761A, 6);
+            answer(lines, 2e6, tone_answer(hz_inc(1000)));
+            measure(3e6, hz_inc(1000), 6);
             send_line(128'({"x1b4e82", 8'h0d}));
-            answer(lines, 2e6, 256'({"001B4E82", 8'h0d, 8'h0a}));
+            answer(lines, 2e6, tone_answer(32'h001B4E82));
             measure(1e6, 32'h001B4E82, 6);
             send_line(128'({"C#5", 8'h0d, 8'h0a}));
-            answer(lines, 2e6, 256'({"0003070F", 8'h0d, 8'h0a}));
-            measure(3e6, 32'h0003070F, 6);
-            send_line(128'({"0x00369D03", 8'h0a}));
-            answer(lines, 2e6, 256'({"00369D03", 8'h0d, 8'h0a}));
-            measure(1e6, 32'h00369D03, 6);
+            answer(lines, 2e6, tone_answer(note_inc(5, 2)));
+            measure(3e6, note_inc(5, 2), 6);
+            // 10 kHz in hex, whose report then says 10000 Hz
+            ten_khz = hz_inc(10000);
+            send_line(128'({"0x", hex8(ten_khz), 8'h0a}));
+            answer(lines, 2e6, tone_answer(ten_khz));
+            measure(1e6, ten_khz, 6);
             send_line(128'({"v16", 8'h0d, 8'h0a}));
             answer(lines, 2e6, 256'({"v16", 8'h0d, 8'h0a}));
-            measure(1e6, 32'h00369D03, 16);
+            measure(1e6, ten_khz, 16);
             send_line(128'({"V3", 8'h0d}));
             answer(lines, 2e6, 256'({"v3", 8'h0d, 8'h0a}));
-            measure(1e6, 32'h00369D03, 3);
+            measure(1e6, ten_khz, 3);
             send_line(128'({"v17", 8'h0d}));
             answer(lines, 2e6, 256'({"?", 8'h0d, 8'h0a}));
-            measure(4e5, 32'h00369D03, 3);
+            measure(4e5, ten_khz, 3);
             send_line(128'({"v0", 8'h0a}));
             answer(lines, 2e6, 256'({"v0", 8'h0d, 8'h0a}));
             silence(4e5);
             send_line(128'({"v08", 8'h0d}));
             answer(lines, 2e6, 256'({"v8", 8'h0d, 8'h0a}));
-            measure(1e6, 32'h00369D03, 8);
+            measure(1e6, ten_khz, 8);
             send_line(128'({"?", 8'h0d}));
-            answer(lines, 3e6, 256'({"00369D03 10000 Hz v8", 8'h0d, 8'h0a}));
+            answer(lines, 3e6, 256'({hex8(ten_khz), " 10000 Hz v8", 8'h0d, 8'h0a}));
             send_line(128'({"f 440", 8'h0d, 8'h0a}));
             answer(lines, 2e6, 256'({"?", 8'h0d, 8'h0a}));
-            measure(4e5, 32'h00369D03, 8);
+            measure(4e5, ten_khz, 8);
+        end
+    endtask
+    // short_commands: the power-up tone, a note and a volume, each answer checked and each tone
+    // measured.
+    task short_commands;
+        begin
+            measure(3.4e6, note_inc(4, 10), 6);
+            send_line(128'({"C#5", 8'h0d}));
+            answer(lines, 2e6, tone_answer(note_inc(5, 2)));
+            measure(2e6, note_inc(5, 2), 6);
+            send_line(128'({"v16", 8'h0d}));
+            answer(lines, 2e6, 256'({"v16", 8'h0d, 8'h0a}));
+            measure(2e6, note_inc(5, 2), 16);
         end
     endtask
 
@@ -327,7 +381,7 @@
     task user_lines;
         begin
             if (hold_ns == 0.0) hold_ns = 1.0e9;
-            user_inc = $rtoi(440.0 * 4294967296.0 / CLK_HZ);
+            user_inc = note_inc(4, 10);
             user_volume = 6;
             measure(hold_ns, user_inc, user_volume);
             user_text = 0;

@@ -3,5 +3,5 @@
 ../tone/power_on_reset.v
 ../tone/sigma_delta.v
 ../tone/tone_volume.v
-tone_button.v
+../tone/tone_button.v
 tone_icebreaker.v

@@ -6,6 +6,7 @@
 module tone_icebreaker_tb;
     localparam real CLK_HZ = 12.0e6;
     localparam integer PINS = 2;
+    localparam integer DAC_W = 1;
 
     reg clk = 1'b0;
     reg rx = 1'b1;
@@ -34,6 +35,10 @@ module tone_icebreaker_tb;
             user_lines;
             finish_bench;
         end
+        if ($test$plusargs("short")) begin
+            short_commands;
+            finish_bench;
+        end
         commands;
         // A press, bouncing for 1 ms, then held until the answer: the button's next tone.
         lines_before = lines;
@@ -42,9 +47,9 @@ module tone_icebreaker_tb;
             #(1e5);
         end
         btn_n = 1'b0;
-        answer(lines_before, 5e6, 256'({"0003070F", 8'h0d, 8'h0a}));
+        answer(lines_before, 5e6, tone_answer(note_inc(5, 2)));
         btn_n = 1'b1;
-        measure(3e6, 32'h0003070F, 8);
+        measure(3e6, note_inc(5, 2), 8);
         finish_bench;
     end
 endmodule

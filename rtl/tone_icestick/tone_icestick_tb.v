@@ -5,6 +5,7 @@
 module tone_icestick_tb;
     localparam real CLK_HZ = 12.0e6;
     localparam integer PINS = 1;
+    localparam integer DAC_W = 1;
 
     reg clk = 1'b0;
     reg rx = 1'b1;
@@ -30,6 +31,7 @@ module tone_icestick_tb;
         check(led_green, "valid (the green LED) not high 0.2 ms after power-up");
         check(red == 4'd0, "a red LED on");
         if ($test$plusargs("lines")) user_lines;
+        else if ($test$plusargs("short")) short_commands;
         else commands;
         finish_bench;
     end

@@ -1,8 +1,11 @@
-// The iCEBreaker's button: each press steps through four notes, from A4 (440 Hz) to C#5 (554.37),
+// The boards' button: each press steps through four notes, from A4 (440 Hz) to C#5 (554.37),
 // E5 (659.26), A5 (880) and back to A4, with set high for one edge and note the new one, as
 // tone_command.v takes it: {octave, note}, note 10 for A, 2 for C#, 5 for E. The button is read
-// every 2^15 edges (2.7 ms at 12 MHz), longer than it bounces, so that a press counts once.
-module tone_button (
+// every 2^TICK_W edges (2.7 ms at 12 MHz; 16 for 2.6 ms at 25 MHz), longer than it bounces, so
+// that a press counts once.
+module tone_button #(
+    parameter TICK_W = 15
+) (
     input wire clk,
     input wire rst,
     input wire btn_n,
@@ -10,7 +13,7 @@ module tone_button (
     output reg [7:0] note
 );
     reg [1:0] sync;  // the button, pressed high, in clk's domain
-    reg [14:0] tick;
+    reg [TICK_W-1:0] tick;
     reg down;  // pressed at the last read
     reg [1:0] step;
 
@@ -27,12 +30,12 @@ module tone_button (
         sync <= {sync[0], !btn_n};
         set <= 1'b0;
         if (rst) begin
-            tick <= 15'd0;
+            tick <= {TICK_W{1'b0}};
             down <= 1'b0;
             step <= 2'd0;
         end else begin
             tick <= tick + 1'b1;
-            if (tick == 15'd0) begin
+            if (tick == {TICK_W{1'b0}}) begin
                 down <= sync[1];
                 if (sync[1] && !down) begin
                     step <= step + 1'b1;

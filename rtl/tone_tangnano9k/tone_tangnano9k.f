@@ -1,0 +1,7 @@
+-F ../dds/dds.f
+-F ../tone/tone_serial.f
+../tone/power_on_reset.v
+../tone/sigma_delta.v
+../tone/tone_volume.v
+../tone/tone_button.v
+tone_tangnano9k.v
