@@ -1,23 +1,27 @@
-# The boards' Makefiles include this, with BOARD set: `make` builds build/tone_$(BOARD).bin with
-# build.sh, `make prog` loads it into the board with iceprog, `make wav` plays the design under the
+# The boards' Makefiles include this, with BOARD set, and BITS, the bitstream's extension, and
+# PROGRAM, the command that loads it, where not iCE40's: `make` builds build/tone_$(BOARD).$(BITS)
+# with build.sh, `make prog` loads it into the board, `make wav` plays the design under the
 # board's testbench (play.sh) into build/tone_$(BOARD).wav, each tone for a second, `make sim
 # LINES='...'` the lines you give into build/tone_$(BOARD).sim.wav, and `make clean` removes build/.
 # SINE_ROM_GEN is the generator that writes sine_rom.v: the repository's own build, if there is
 # one, else sine_rom_gen on PATH. A newer generator builds the board again.
 SINE_ROM_GEN ?= $(firstword $(wildcard $(abspath ../../build/sine_rom_gen)) sine_rom_gen)
 export SINE_ROM_GEN
-BIN := build/tone_$(BOARD).bin
+BITS ?= bin
+BIN := build/tone_$(BOARD).$(BITS)
+PROGRAM ?= iceprog $(BIN)
 SOURCES := $(shell sh ../../rtl/files.sh ../../rtl/tone_$(BOARD)/tone_$(BOARD).f)
+PINS := $(wildcard tone_$(BOARD).pcf tone_$(BOARD).lpf tone_$(BOARD).cst)
 
 .PHONY: all prog wav sim clean
 all: $(BIN)
 
-$(BIN): $(SOURCES) tone_$(BOARD).pcf ../build.sh ../../bench/flow.sh ../../bench/designs.txt \
+$(BIN): $(SOURCES) $(PINS) $(DEPENDS) ../build.sh ../../bench/flow.sh ../../bench/designs.txt \
         $(shell command -v $(SINE_ROM_GEN))
 	sh ../build.sh $(BOARD) build
 
 prog: $(BIN)
-	iceprog $(BIN)
+	$(PROGRAM)
 
 # The design's own RTL, played for HOLD_MS ms a tone (1000 unless set): make wav the testbench's
 # command lines, make sim LINES='440 v8 C#5 ?' yours (boards/play.sh).

@@ -2,6 +2,7 @@
     python3 -m sine_flow COMMAND ARGS...   (python3 -m sine_flow help lists them)
 The tree's root is the directory above flow/, or --root DIR."""
 import argparse
+import dataclasses
 import os
 import sys
 
@@ -60,8 +61,10 @@ def main(argv=None):
     command("pack-flags", "nextpnr's flags for what the family's packer reads", "toolchain", "run")
     command("packer", "the name of the family's packer", "toolchain", "run")
     command("pack", "the family's packer on what place wrote; prints the bitstream", "toolchain", "run", "log")
-    command("bitstream", "bench/bitstream.sh: a run built into its bitstream in a directory (toolchain: current,"
-            " the default, or debian for iCE40)", "run", "dir", "toolchain?")
+    p = command("bitstream", "bench/bitstream.sh: a run built into its bitstream in a directory (toolchain: current,"
+                " the default, or debian for iCE40)", "run", "dir", "toolchain?")
+    p.add_argument("--device", help="another device of the run's family in the same package (ECP5: " +
+                   ", ".join(families.DEVICES["ecp5"]) + ")")
     command("hash", "a hash of what a run is built from", "run", "rom")
     command("resources", "a synthesis's LUTs, FFs, block RAMs and DSPs", "family", "stat")
     command("logic-cells", "the iCE40 logic cells of a placement, USED/ALL", "family", "log")
@@ -108,6 +111,11 @@ def main(argv=None):
             print(build.pack(root, args.toolchain, t.run(args.run), args.log) or "")
         elif c == "bitstream":
             run = t.run(args.run)
+            if args.device and args.device != run.device:
+                if args.device not in families.DEVICES.get(run.family, ()):
+                    raise table.TableError(f"{args.device} is not a device that {run.run}'s part can be swapped for"
+                                           f" ({', '.join(families.DEVICES.get(run.family, ())) or 'none'})")
+                run = dataclasses.replace(run, device=args.device)
             toolchain = args.toolchain or "current"
             if run.family not in table.TOOLCHAINS.get(toolchain, ()):
                 raise table.TableError(f"no {toolchain} toolchain places {run.family} (current, or debian for iCE40)")

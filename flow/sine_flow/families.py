@@ -4,6 +4,9 @@ import os
 import re
 
 FAMILIES = ("ice40", "ecp5", "gowin", "nexus")
+# The devices of a family that share a package and its pins, so that a run's part may be swapped
+# for another: the ECP5 sizes of a board such as the ULX3S.
+DEVICES = {"ecp5": ("lfe5u-12f", "lfe5u-25f", "lfe5u-45f", "lfe5u-85f")}
 
 
 def part_flags(run):

@@ -323,10 +323,10 @@
             measure(3.4e6, note_inc(4, 10), 6);
             send_line(128'({"C#5", 8'h0d}));
             answer(lines, 2e6, tone_answer(note_inc(5, 2)));
-            measure(2e6, note_inc(5, 2), 6);
+            measure(4e6, note_inc(5, 2), 6);
             send_line(128'({"v16", 8'h0d}));
             answer(lines, 2e6, 256'({"v16", 8'h0d, 8'h0a}));
-            measure(2e6, note_inc(5, 2), 16);
+            measure(4e6, note_inc(5, 2), 16);
         end
     endtask
 

@@ -1,10 +1,12 @@
 """The block RAM words of an ECP5 bitstream, read back by ecpunpack, against the ROM's table.
 
-    python3 ecp5_bram.py CONFIG ROM [BLOCKS]
+    python3 ecp5_bram.py CONFIG ROM [BLOCKS [OTHERS]]
 
 CONFIG is ecpunpack's text configuration; ROM the generated sine_rom.v. Every `.bram_init`
 block of a DP16KD holds 2048 9-bit halves, two a word, low half first: each block's 1024 words
-must be the table's. BLOCKS, if given, is how many blocks there must be. Exits 0 when all match.
+must be the table's, but for OTHERS blocks (0 unless given) that hold other words, such as a
+board's command table. BLOCKS, if given, is how many blocks there must be. Exits 0 when all
+match.
 """
 
 import re
@@ -39,24 +41,32 @@ def blocks(config_path):
 
 
 def main(argv):
-    if len(argv) not in (3, 4):
+    if len(argv) not in (3, 4, 5):
         print(__doc__.strip(), file=sys.stderr)
         return 2
     want = table(argv[2])
     found = blocks(argv[1])
     failed = False
+    others = int(argv[4]) if len(argv) == 5 else 0
+    not_table = 0
     for index, halves in found:
         words = [halves[2 * a] | halves[2 * a + 1] << 9 for a in range(len(halves) // 2)]
         bad = [a for a in range(1024) if a >= len(words) or words[a] != want[a]]
-        if bad:
+        if bad and not_table < others:
+            not_table += 1
+            print(f"block RAM {index}: not the table ({len(bad)} of its first 1024 words differ), one of the {others} allowed")
+        elif bad:
             failed = True
             a = bad[0]
             got = words[a] if a < len(words) else None
             print(f"FAIL: block RAM {index}: {len(bad)} words differ, the first at {a}: {got}, not {want[a]}")
         else:
             print(f"block RAM {index}: all 1024 words are the table's")
-    if len(argv) == 4 and len(found) != int(argv[3]):
+    if len(argv) >= 4 and len(found) != int(argv[3]):
         print(f"FAIL: {len(found)} block RAMs initialised, not {argv[3]}")
+        failed = True
+    if not_table != others:
+        print(f"FAIL: {not_table} block RAMs hold other words, not {others}")
         failed = True
     if not found:
         print("FAIL: no block RAM initialised")

@@ -1,12 +1,16 @@
 // Gowin's single-port block RAM as nextpnr-himbaechel-gowin leaves it in a routed netlist, a pin a
-// bit, for the ROM's configuration only: 1024 words of 18 bits, read with no output register, and
-// nothing writes. A configuration outside that stops the simulation with FAIL, as do a reset mode
+// bit, in the two configurations that the designs take, read with no output register, and nothing
+// written: 1024 words of 18 bits (BIT_WIDTH 18, the ROM), or 512 words of 36 (BIT_WIDTH 36, a
+// table of the boards' command line), the word w in the 18-bit words 2w + 1 and 2w of the initial
+// values, addressed by AD13 to AD5, its second half's pins (ADB, CLKB, ...) the same as the first's. A configuration outside that stops the simulation with FAIL, as do a reset mode
 // other than SYNC or ASYNC and RESET ever asserted: the model has no reset, and the ROM's netlist
 // holds it off (GSR.v refuses the global reset).
 module SP (
     input DI0, DI1, DI2, DI3, DI4, DI5, DI6, DI7, DI8, DI9, DI10, DI11, DI12, DI13, DI14, DI15, DI16, DI17, DI18, DI19, DI20, DI21, DI22, DI23, DI24, DI25, DI26, DI27, DI28, DI29, DI30, DI31, DI32, DI33, DI34, DI35,
     input AD0, AD1, AD2, AD3, AD4, AD5, AD6, AD7, AD8, AD9, AD10, AD11, AD12, AD13,
     input BLKSEL0, BLKSEL1, BLKSEL2, WRE, CLK, CE, OCE, RESET,
+    input ADB0, ADB1, ADB2, ADB3, ADB4, ADB5, ADB6, ADB7, ADB8, ADB9, ADB10, ADB11, ADB12, ADB13,
+    input BLKSELB0, BLKSELB1, BLKSELB2, WREB, CLKB, CEB, OCEB, RESETB,
     output DO0, DO1, DO2, DO3, DO4, DO5, DO6, DO7, DO8, DO9, DO10, DO11, DO12, DO13, DO14, DO15, DO16, DO17, DO18, DO19, DO20, DO21, DO22, DO23, DO24, DO25, DO26, DO27, DO28, DO29, DO30, DO31, DO32, DO33, DO34, DO35
 );
     parameter BIT_WIDTH = 18;
@@ -144,13 +148,14 @@ module SP (
         INIT_RAM_01,
         INIT_RAM_00
     };
+    localparam WIDE = BIT_WIDTH == 36;
     reg [17:0] mem[0:1023];
-    reg [17:0] q;
+    reg [35:0] q;
     integer i;
     initial begin
         // 16 words of 18 bits an INIT_RAM.
         for (i = 0; i < 1024; i = i + 1) mem[i] = INIT[i*18+:18];
-        if (BIT_WIDTH != 18 || READ_MODE != 1'b0 || RESET_MODE != "SYNC" && RESET_MODE != "ASYNC") begin
+        if (BIT_WIDTH != 18 && BIT_WIDTH != 36 || READ_MODE != 1'b0 || RESET_MODE != "SYNC" && RESET_MODE != "ASYNC") begin
             $display("FAIL: SP: a configuration this model does not have");
             $finish;
         end
@@ -163,14 +168,17 @@ module SP (
             $finish;
         end
     always @(posedge CLK)
-        if (WRE !== 1'b0) begin
+        if (WRE !== 1'b0 || WIDE && WREB !== 1'b0) begin
             $display("FAIL: SP: a write, which this model does not have");
             $finish;
-        end else if (CE && {BLKSEL2, BLKSEL1, BLKSEL0} == BLK_SEL) q <= mem[ad];
-    assign {DO17, DO16, DO15, DO14, DO13, DO12, DO11, DO10, DO9, DO8, DO7, DO6, DO5, DO4, DO3, DO2, DO1, DO0} = q;
-    assign {DO35, DO34, DO33, DO32, DO31, DO30, DO29, DO28, DO27, DO26, DO25, DO24, DO23, DO22, DO21, DO20, DO19, DO18} = 18'd0;
-    // The pins this configuration does not read.
+        end else if (CE && {BLKSEL2, BLKSEL1, BLKSEL0} == BLK_SEL)
+            q <= WIDE ? {mem[{ad[9:1], 1'b1}], mem[{ad[9:1], 1'b0}]} : {18'd0, mem[ad]};
+    assign {DO35, DO34, DO33, DO32, DO31, DO30, DO29, DO28, DO27, DO26, DO25, DO24, DO23, DO22, DO21, DO20, DO19, DO18,
+            DO17, DO16, DO15, DO14, DO13, DO12, DO11, DO10, DO9, DO8, DO7, DO6, DO5, DO4, DO3, DO2, DO1, DO0} = q;
+    // The pins these configurations do not read.
     wire unused = &{DI0, DI1, DI2, DI3, DI4, DI5, DI6, DI7, DI8, DI9, DI10, DI11, DI12, DI13, DI14,
         DI15, DI16, DI17, DI18, DI19, DI20, DI21, DI22, DI23, DI24, DI25, DI26, DI27, DI28, DI29,
-        DI30, DI31, DI32, DI33, DI34, DI35, AD0, AD1, AD2, AD3, OCE};
+        DI30, DI31, DI32, DI33, DI34, DI35, AD0, AD1, AD2, AD3, OCE, ADB0, ADB1, ADB2, ADB3, ADB4,
+        ADB5, ADB6, ADB7, ADB8, ADB9, ADB10, ADB11, ADB12, ADB13, BLKSELB0, BLKSELB1, BLKSELB2,
+        CLKB, CEB, OCEB, RESETB};
 endmodule
