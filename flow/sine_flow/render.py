@@ -146,7 +146,7 @@ def block(p, name, args):
     p.fmax_file = "fmax.txt"
     out = []
     w = out.append
-    toolchain_args = name in ("runs", "parts", "tools")
+    toolchain_args = name in ("runs", "parts", "tools", "boards")
     if toolchain_args and args:
         if args[0] in tools.DATA_FILE:
             p.fmax_file = tools.DATA_FILE[args[0]]
@@ -289,7 +289,7 @@ def block(p, name, args):
     elif name == "boards":
         w("| Board | Part | Clock | LUTs | FFs | Logic cells | RAMs | DSPs | Fmax, seeds 1-5 | Median | Margin |")
         w("|-------|------|-------|------|-----|-------------|------|------|-----------------|--------|--------|")
-        for run in p.table.runs:
+        for run in p.table.toolchain_runs(toolchain):
             if run.kind != "board":
                 continue
             r = run.run

@@ -74,3 +74,22 @@ class Build(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class Device(unittest.TestCase):
+    """bitstream --device: another device of the run's family in its package, or a refusal."""
+
+    def test_device_swap(self):
+        from sine_flow import __main__ as cli
+        board = "board tone_b rtl/r/r.f - - ecp5 lfe5u-85f 6bg381c - 25 50 board current a board"
+        root = tree(self, [ROM_HX8K, board])
+        out = os.path.join(root, "out")
+        cases = [("board", "lfe5u-99f", 2, "not a device"), ("rom_hx8k", "lfe5u-25f", 2, "not a device"),
+                 # a device of the list passes, and stops only at the missing tools
+                 ("board", "lfe5u-12f", 1, "make deps")]
+        for run, device, status, said in cases:
+            with self.subTest(run=run, device=device), mock.patch("sys.stderr") as err, \
+                    mock.patch.dict(os.environ, {"PATH": root, "SINE_ROM_VENV": root}):
+                self.assertEqual(cli.main(["--root", root, "bitstream", run, out, "--device", device]), status)
+                self.assertIn(said, "".join(c.args[0] for c in err.write.call_args_list))
+                self.assertFalse(os.path.exists(out))

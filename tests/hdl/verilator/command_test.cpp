@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "Vtone_command.h"
+#include "Vtone_command_25mhz.h"
+#include "Vtone_command_27mhz.h"
 #include "Vtone_command_3mhz.h"
 #include "Vtone_serial.h"
 #include "verilated.h"
@@ -349,6 +351,9 @@ template <class Dut> class CommandOf : public CommandLine {
 
 class Command : public CommandOf<Vtone_command> {};
 class Command3MHz : public CommandOf<Vtone_command_3mhz> {};
+// The ULX3S's and the Tang Nano 9K's clocks.
+class Command25MHz : public CommandOf<Vtone_command_25mhz> {};
+class Command27MHz : public CommandOf<Vtone_command_27mhz> {};
 
 // The documented examples, then random lines; n lines in all.
 template <class Fixture> void every_line(Fixture &t, uint64_t clk_hz, int lines) {
@@ -388,6 +393,14 @@ TEST_F(Command, EveryLineAsTheModelSays) {
 
 TEST_F(Command3MHz, EveryLineAsTheModelSays) {
     every_line(*this, 3000000, 5000);
+}
+
+TEST_F(Command25MHz, EveryLineAsTheModelSays) {
+    every_line(*this, 25000000, 5000);
+}
+
+TEST_F(Command27MHz, EveryLineAsTheModelSays) {
+    every_line(*this, 27000000, 5000);
 }
 
 // tone_serial on the wire: each character a frame of 8N1 at the host's 115200 baud (its bit

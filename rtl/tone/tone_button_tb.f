@@ -1,0 +1,2 @@
+tone_button.v
+tone_button_tb.v
