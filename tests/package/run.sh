@@ -13,7 +13,7 @@
 #   run.sh package.fusesoc       the FuseSoC cores: every target of each design's core runs once, the
 #                                boards' from the clone, lint and sim from the installed tree (as
 #                                a library added to FuseSoC)
-#   run.sh package.boards        make wav and make sim, as boards.md gives them, in a copy of the
+#   run.sh package.boards        make wav and make sim, as boards.md gives them (sim on the ULX3S too), in a copy of the
 #                                installed tree: each tone held a second, each line answered
 # on the release build SINE_ROM_BUILD. Exits 0 on pass, 1 on failure, 77 (reported as skipped) when
 # a tool is missing.
@@ -373,7 +373,15 @@ package.boards)
     echo "make sim LINES='440 v8 C#5 ?': $answers"
     [ "$answers" = "0002672A/v8/0003070F/0003070F 554 Hz v8/" ] || fail "make sim gave the answers $answers"
     grep -q '^pin 0: 554.3' "$work/sim.log" || fail "make sim did not measure C#5"
-    finish "make wav and make sim from the installed tree"
+    # The ULX3S: another clock, two 4-bit ladders, a stereo WAV.
+    PATH=$work/prefix/bin:$PATH make -C "$work/tree/boards/ulx3s" sim LINES='C#5 v16' HOLD_MS=100 \
+        >"$work/sim.ulx3s.log" 2>&1 || { tail -n 20 "$work/sim.ulx3s.log"; fail "make -C boards/ulx3s sim in the installed tree"; }
+    answers=$(sed -n 's/^answer: //p' "$work/sim.ulx3s.log" | tr -d '\r' | tr '\n' '/')
+    channels=$(soxi -c "$work/tree/boards/ulx3s/build/tone_ulx3s.sim.wav" 2>/dev/null)
+    echo "make -C boards/ulx3s sim LINES='C#5 v16': $answers, ${channels:-no} channels"
+    [ "$answers" = "00017407/v16/" ] && [ "$channels" = 2 ] && grep -q '^pin 1: 554.3.*v16' "$work/sim.ulx3s.log" ||
+        fail "make -C boards/ulx3s sim: the answers $answers, ${channels:-no} channels"
+    finish "make wav and make sim from the installed tree, on the iCEstick and the ULX3S"
     ;;
 package.subproject)
     need cmake
