@@ -31,25 +31,21 @@ module tone_icebreaker_tb;
         #(2e5);
         check(!led_green_n, "valid (the green LED) not high 0.2 ms after power-up");
         check(led_red_n, "the red LED on");
-        if ($test$plusargs("lines")) begin
-            user_lines;
-            finish_bench;
+        if ($test$plusargs("lines")) user_lines;
+        else if ($test$plusargs("short")) short_commands;
+        else begin
+            commands;
+            // A press, bouncing for 1 ms, then held until the answer: the button's next tone.
+            lines_before = lines;
+            for (i = 0; i < 10; i = i + 1) begin
+                btn_n = !btn_n;
+                #(1e5);
+            end
+            btn_n = 1'b0;
+            answer(lines_before, 5e6, tone_answer(note_inc(5, 2)));
+            btn_n = 1'b1;
+            measure(3e6, note_inc(5, 2), 8);
         end
-        if ($test$plusargs("short")) begin
-            short_commands;
-            finish_bench;
-        end
-        commands;
-        // A press, bouncing for 1 ms, then held until the answer: the button's next tone.
-        lines_before = lines;
-        for (i = 0; i < 10; i = i + 1) begin
-            btn_n = !btn_n;
-            #(1e5);
-        end
-        btn_n = 1'b0;
-        answer(lines_before, 5e6, tone_answer(note_inc(5, 2)));
-        btn_n = 1'b1;
-        measure(3e6, note_inc(5, 2), 8);
         finish_bench;
     end
 endmodule

@@ -32,31 +32,27 @@ module tone_tangnano9k_tb;
     initial begin
         #(2e5);
         check(led_n == 6'b111110, "led_n[0] (valid) not the only LED on 0.2 ms after power-up");
-        if ($test$plusargs("lines")) begin
-            user_lines;
-            finish_bench;
+        if ($test$plusargs("lines")) user_lines;
+        else if ($test$plusargs("short")) short_commands;
+        else begin
+            commands;
+            // A press of S1, bouncing for 1 ms, then held until the answer: the button's next tone.
+            lines_before = lines;
+            for (i = 0; i < 10; i = i + 1) begin
+                s1_n = !s1_n;
+                #(1e5);
+            end
+            s1_n = 1'b0;
+            answer(lines_before, 8e6, tone_answer(note_inc(5, 2)));
+            s1_n = 1'b1;
+            measure(3e6, note_inc(5, 2), 8);
+            // S2 held for 1 ms: the power-up tone and volume again, once the filter has settled.
+            s2_n = 1'b0;
+            #(1e6);
+            s2_n = 1'b1;
+            #(2e5);  // the filter's own settling
+            measure(3.4e6, note_inc(4, 10), 6);
         end
-        if ($test$plusargs("short")) begin
-            short_commands;
-            finish_bench;
-        end
-        commands;
-        // A press of S1, bouncing for 1 ms, then held until the answer: the button's next tone.
-        lines_before = lines;
-        for (i = 0; i < 10; i = i + 1) begin
-            s1_n = !s1_n;
-            #(1e5);
-        end
-        s1_n = 1'b0;
-        answer(lines_before, 8e6, tone_answer(note_inc(5, 2)));
-        s1_n = 1'b1;
-        measure(3e6, note_inc(5, 2), 8);
-        // S2 held for 1 ms: the power-up tone and volume again, once the filter has settled.
-        s2_n = 1'b0;
-        #(1e6);
-        s2_n = 1'b1;
-        #(2e5);  // the filter's own settling
-        measure(3.4e6, note_inc(4, 10), 6);
         finish_bench;
     end
 endmodule

@@ -31,25 +31,21 @@ module tone_ulx3s_tb;
     initial begin
         #(2e5);
         check(led == 8'd1, "led[0] (valid) not the only LED on 0.2 ms after power-up");
-        if ($test$plusargs("lines")) begin
-            user_lines;
-            finish_bench;
+        if ($test$plusargs("lines")) user_lines;
+        else if ($test$plusargs("short")) short_commands;
+        else begin
+            commands;
+            // A press, bouncing for 1 ms, then held until the answer: the button's next tone.
+            lines_before = lines;
+            for (i = 0; i < 10; i = i + 1) begin
+                btn = !btn;
+                #(1e5);
+            end
+            btn = 1'b1;
+            answer(lines_before, 8e6, tone_answer(note_inc(5, 2)));
+            btn = 1'b0;
+            measure(3e6, note_inc(5, 2), 8);
         end
-        if ($test$plusargs("short")) begin
-            short_commands;
-            finish_bench;
-        end
-        commands;
-        // A press, bouncing for 1 ms, then held until the answer: the button's next tone.
-        lines_before = lines;
-        for (i = 0; i < 10; i = i + 1) begin
-            btn = !btn;
-            #(1e5);
-        end
-        btn = 1'b1;
-        answer(lines_before, 8e6, tone_answer(note_inc(5, 2)));
-        btn = 1'b0;
-        measure(3e6, note_inc(5, 2), 8);
         finish_bench;
     end
 endmodule
