@@ -120,7 +120,9 @@ class Pages:
         """The latency of the design a run builds, if it builds one of the measured ones."""
         run = self.table.run(name)
         if run.kind == "dds":
-            return self.latency("dds", "dither" if run.param("DITHER") == "1" else "")
+            if run.param("DITHER") == "1":
+                return self.latency("dds", "dither")
+            return self.latency("dds", "w2" if run.param("PHASE_W") == "2" else "")
         if run.kind == "nco":
             return self.latency("nco")
         if run.kind == "mul":
@@ -159,7 +161,7 @@ def block(p, name, args):
             args = (list(args) + ["-"] * 4)[:4]
         w("| Example | Latency | SFDR over the sweep, 16384-point FFTs: minimum, median | Fmax, HX8K-CT256 | Fmax, UP5K-SG48 |")
         w("|---------|---------|----------------------------------------------------------|------------------|-----------------|")
-        w(f"| [`dds`](docs/dds.md) | {p.latency('dds')} edges | {p.sweep('dds', 4)} dBc, {p.sweep('dds', 10)} dBc | {p.range(args[0])} | {p.range(args[1])} |")
+        w(f"| [`dds`](docs/dds.md) | {p.latency('dds')} edges | {p.sweep('dds', 4)} dBc, {p.sweep('dds', 10)} dBc | {p.range(args[0])} | {p.range(args[1])}, `PHASE_W = 2` ({p.latency('dds', 'w2')} edges) |")
         w(f"| [`dds`](docs/dds.md#dither), `DITHER = 1` | {p.latency('dds', 'dither')} edges | {p.sweep('dither', 4)} dBc, {p.sweep('dither', 10)} dBc | | |")
         w(f"| [`nco`](docs/nco.md) | {p.latency('nco')} edges ({p.latency('nco', 'dsp')} with `DSP = 1`, {p.latency('nco', 'mul')} with `DSP = 2`) | {p.sweep('nco', 4)} dBc, {p.sweep('nco', 10)} dBc | {p.range(args[2])} | {p.range(args[3])}, `DSP = 1` |")
     elif name == "sweep":
@@ -182,7 +184,8 @@ def block(p, name, args):
         w(f"is the sample after the {l}th enabled edge from it. With `ce` high, `rst` high at edge 0 and low")
         w(f"after it, the sample after edge {l} is the word of `phase_offset` (0, for an offset of 0) with")
         w(f"`valid` high, after edge {n + 1} that of `phase_offset + phase_inc`, and so on. After edges 0 to")
-        w(f"{n - 1}, `valid` is low and `sample` is 0.")
+        w(f"{n - 1}, `valid` is low and `sample` is 0. With `PHASE_W = 2`, as the UP5K's build has it, the")
+        w(f"latency is {p.latency('dds', 'w2')} edges.")
     elif name == "dds-spectrum":
         w("| phase_inc | Tone | Window | SFDR | SINAD | SFDR, dither | SINAD, dither |")
         w("|-----------|------|--------|------|-------|--------------|---------------|")

@@ -24,8 +24,8 @@
 // after a reset: give two dithered instances that run side by side, an I/Q pair, seeds of their
 // own, so that they do not dither alike.
 //
-// Latency: LATENCY enabled edges, for every phase_inc: 32 / PHASE_W + 6, 2 more with DITHER = 1,
-// so 14, or 16 dithered, at the default PHASE_W of 4. The phase
+// Latency: LATENCY enabled edges, for every phase_inc: 32 / PHASE_W + 8, 2 more with DITHER = 1,
+// so 16, or 18 dithered, at the default PHASE_W of 4. The phase
 // reached at one enabled edge (counting phase_inc and phase_offset as sampled at that edge) is the
 // sample after the LATENCY-th enabled edge from it. ce: at an edge with ce low (and rst low) no
 // register of the design moves, and valid and sample hold; the ROM's output register reloads the
@@ -60,9 +60,9 @@ module dds #(
     // the dither's sum, the ROM address, the ROM, and its word through the sign to the output.
     localparam PHASE_EDGES = 32 / PHASE_W;
     localparam DITHER_EDGES = DITHER != 0 ? 2 : 0;
-    localparam ADDRESS_EDGES = 2;
+    localparam ADDRESS_EDGES = 3;
     localparam ROM_EDGES = 1;
-    localparam OUTPUT_EDGES = 3;
+    localparam OUTPUT_EDGES = 4;
     localparam LATENCY = PHASE_EDGES + DITHER_EDGES + ADDRESS_EDGES + ROM_EDGES + OUTPUT_EDGES;
 
     if (DITHER != 0 && DITHER != 1) begin : check
@@ -113,55 +113,73 @@ module dds #(
     end
 
     // The ROM address: i in quarters 0 and 2, 1024 - i (as ten bits, -i) in quarters 1 and 3,
-    // both as (i ^ m) + m with m = q[0], the negation's +1 in two 5-bit adds side by side: the
-    // upper half adds the carry of the lower, (q[0] and i[4:0] = 0), found the stage before.
+    // both as (i ^ m) + m with m = q[0], the negation's +1 in two adds side by side, of 3 and 7
+    // bits: the upper adds the carry of the lower, (q[0] and i[2:0] = 0), found the stage before.
+    // Each flag that a stage takes is a test of 4 bits at most, one LUT of an iCE40: the peak
+    // (quarter 1 or 3 at i = 0) is three such tests, put together a stage later.
     reg [9:0] x_a;
     reg [1:0] q_a;
-    reg zero_a, carry_a;
-    reg [9:0] addr;
+    reg carry_a, peak_lo_a, peak_mid_a, peak_hi_a;
+    reg [9:0] addr_b;
     reg peak_b, minus_b;  // peak: quarter 1 or 3 at i = 0; minus: quarters 2 and 3
     always @(posedge clk) begin
         if (rst) begin
-            {x_a, q_a, zero_a, carry_a, addr, peak_b, minus_b} <= 26'd0;
+            {x_a, q_a, carry_a, peak_lo_a, peak_mid_a, peak_hi_a, addr_b, peak_b, minus_b} <= 28'd0;
         end else if (ce) begin
             x_a <= p[9:0] ^ {10{p[10]}};
             q_a <= p[11:10];
-            zero_a <= p[9:0] == 10'd0;
-            carry_a <= p[10] && p[4:0] == 5'd0;
-            addr <= {x_a[9:5] + {4'd0, carry_a}, x_a[4:0] + {4'd0, q_a[0]}};
-            peak_b <= q_a[0] && zero_a;
+            carry_a <= p[10] && p[2:0] == 3'd0;
+            peak_lo_a <= p[3:0] == 4'd0;
+            peak_mid_a <= p[7:4] == 4'd0;
+            peak_hi_a <= p[10] && p[9:8] == 2'd0;
+            addr_b <= {x_a[9:3] + {6'd0, carry_a}, x_a[2:0] + {2'd0, q_a[0]}};
+            peak_b <= peak_lo_a && peak_mid_a && peak_hi_a;
             minus_b <= q_a[1];
         end
     end
 
-    // The ROM registers its output: word is w[addr] one edge later. It has no enable, so at an
-    // edge with ce low it is given the address it was given at the last enabled edge, and its word
-    // holds. (At a reset edge with ce low it holds too; what it holds then is not shown.)
-    reg [9:0] addr_last;
-    always @(posedge clk) if (ce) addr_last <= addr;
+    // The ROM takes its address from a register of its own, addr, which the placer can put beside
+    // it, apart from the adds. The ROM registers its output: word is w[addr] one edge later. It
+    // has no enable, so at an edge with ce low it is given the address it was given at the last
+    // enabled edge, and its word holds. At a reset edge it is given addr whatever ce; what it
+    // holds then is not shown. (Taking rst into the choice keeps the choice and addr_last's own
+    // hold apart, so that synthesis does not make them one LUT in a loop.)
+    reg [9:0] addr, addr_last;
+    always @(posedge clk) begin
+        if (rst) addr <= 10'd0;
+        else if (ce) addr <= addr_b;
+        if (ce) addr_last <= addr;
+    end
     wire [15:0] word;
     sine_rom rom (
         .clk (clk),
-        .addr(ce ? addr : addr_last),
+        .addr(ce || rst ? addr : addr_last),
         .dout(word)
     );
 
     // The ROM's output goes straight into a register, as in a plain registered ROM. Negation is
-    // two's complement in two steps: invert in stage e, add one in the last stage, in two 8-bit
-    // adds side by side: the upper byte adds the carry of the lower, (minus and a low byte of 0),
-    // found in stage e.
-    reg peak_c, minus_c, peak_d, minus_d, minus_e, carry_e;
-    reg [15:0] word_d, ones_e;
+    // two's complement in two steps: invert in stage f, add one in the last stage, in two 8-bit
+    // adds side by side: the upper byte adds the carry of the lower, (minus and not the peak and a
+    // low byte of 0), found in stage g from two tests of a nibble made in stage f.
+    reg peak_c, minus_c, peak_d, minus_d, peak_e, minus_e, peak_f, minus_f, minus_g, carry_g;
+    reg low_zero_f, nibble_zero_f;
+    reg [15:0] word_e, ones_f, ones_g;
     always @(posedge clk) begin
         if (rst) begin
-            {peak_c, minus_c, peak_d, minus_d, minus_e, carry_e, word_d, ones_e} <= 38'd0;
+            {peak_c, minus_c, peak_d, minus_d, peak_e, minus_e, peak_f, minus_f, minus_g, carry_g} <= 10'd0;
+            {low_zero_f, nibble_zero_f, word_e, ones_f, ones_g} <= 50'd0;
         end else if (ce) begin
             {peak_c, minus_c} <= {peak_b, minus_b};
             {peak_d, minus_d} <= {peak_c, minus_c};
-            word_d <= word;
-            ones_e <= (peak_d ? 16'd32767 : word_d) ^ {16{minus_d}};
-            minus_e <= minus_d;
-            carry_e <= minus_d && !peak_d && word_d[7:0] == 8'd0;
+            {peak_e, minus_e} <= {peak_d, minus_d};
+            word_e <= word;
+            {peak_f, minus_f} <= {peak_e, minus_e};
+            ones_f <= (peak_e ? 16'd32767 : word_e) ^ {16{minus_e}};
+            low_zero_f <= word_e[3:0] == 4'd0;
+            nibble_zero_f <= word_e[7:4] == 4'd0;
+            ones_g <= ones_f;
+            minus_g <= minus_f;
+            carry_g <= minus_f && !peak_f && low_zero_f && nibble_zero_f;
         end
     end
 
@@ -178,7 +196,7 @@ module dds #(
         end else if (ce) begin
             since_reset <= {since_reset[LATENCY-3:0], 1'b1};
             valid <= ready;
-            sample <= $signed({ones_e[15:8] + {7'd0, carry_e}, ones_e[7:0] + {7'd0, minus_e}}) &
+            sample <= $signed({ones_g[15:8] + {7'd0, carry_g}, ones_g[7:0] + {7'd0, minus_g}}) &
                 {16{ready}};
         end
     end

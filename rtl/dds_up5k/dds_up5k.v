@@ -1,7 +1,10 @@
 // The DDS example on an iCE40 UP5K-SG48, whose 39 I/O pins cannot take its ports: as dds_basic
 // (ce 1, no offset), with phase_inc shifted in at sdi, one bit an edge, and loaded whole on an
-// edge with load high.
-module dds_up5k (
+// edge with load high. The UP5K's routing is slow beside its logic, so the accumulator's carries
+// are pipelined in slices of 2 bits (PHASE_W), not 4.
+module dds_up5k #(
+    parameter PHASE_W = 2
+) (
     input wire clk,
     input wire rst,
     input wire sdi,
@@ -16,7 +19,9 @@ module dds_up5k (
         .load(load),
         .word(phase_inc)
     );
-    dds_basic synth (
+    dds_basic #(
+        .PHASE_W(PHASE_W)
+    ) synth (
         .clk(clk),
         .rst(rst),
         .phase_inc(phase_inc),

@@ -1,6 +1,6 @@
 `timescale 1ns / 1ps
 // dds_up5k against dds given the same phase_inc directly, which it takes shifted in at sdi and
-// loaded: the same valid and sample at every edge (wrapper_bench.vh).
+// loaded: the same valid and sample at every edge (wrapper_bench.vh), at the wrapper's PHASE_W.
 module dds_up5k_tb;
     localparam EDGES = 400;
     localparam SERIAL = 1;
@@ -19,7 +19,9 @@ module dds_up5k_tb;
         .valid(valid),
         .sample(sample)
     );
-    dds reference (
+    dds #(
+        .PHASE_W(2)
+    ) reference (
         .clk(clk),
         .rst(rst),
         .ce(1'b1),

@@ -19,23 +19,25 @@ namespace {
 const int points = 16384;
 
 struct Out {
-    bool valid, valid2, dither_valid;
-    int sample, sample2, dither_sample, dither2_sample;
+    bool valid, valid2, valid3, dither_valid;
+    int sample, sample2, sample3, dither_sample, dither2_sample;
     bool operator==(const Out &o) const {
-        return valid == o.valid && valid2 == o.valid2 && dither_valid == o.dither_valid &&
-               sample == o.sample && sample2 == o.sample2 && dither_sample == o.dither_sample &&
+        return valid == o.valid && valid2 == o.valid2 && valid3 == o.valid3 &&
+               dither_valid == o.dither_valid && sample == o.sample && sample2 == o.sample2 &&
+               sample3 == o.sample3 && dither_sample == o.dither_sample &&
                dither2_sample == o.dither2_sample;
     }
 };
 
-// The three DDS instances beside the model: the phase of an enabled edge (accumulator plus
+// The four DDS instances beside the model: the phase of an enabled edge (accumulator plus
 // offset) comes out `latency` enabled edges later, with valid high from then on; at an edge with
 // ce low, everything holds.
 class Dds : public ClockedModels {
   protected:
-    // The designs' own LATENCY: as they are, with PHASE_W = 32, and with DITHER = 1.
+    // The designs' own LATENCY: as they are, with PHASE_W = 32 and 2, and with DITHER = 1.
     const int latency = design_latency(model.dds_latency);
     const int latency2 = design_latency(model.dds2_latency);
+    const int latency3 = design_latency(model.dds3_latency);
     const int dither_latency = design_latency(model.dither_latency);
     Out last{};
     int held_edges = 0;       // edges with ce low at which the outputs held
@@ -44,9 +46,11 @@ class Dds : public ClockedModels {
     Out read() const {
         return {model.dds_valid != 0,
                 model.dds2_valid != 0,
+                model.dds3_valid != 0,
                 model.dither_valid != 0,
                 static_cast<int16_t>(model.dds_sample),
                 static_cast<int16_t>(model.dds2_sample),
+                static_cast<int16_t>(model.dds3_sample),
                 static_cast<int16_t>(model.dither_sample),
                 static_cast<int16_t>(model.dither2_sample)};
     }
@@ -73,6 +77,10 @@ class Dds : public ClockedModels {
         const bool ready2 = due(latency2, p2);
         check("valid (offset2, PHASE_W 32)", now.valid2, ready2);
         check("sample (offset2, PHASE_W 32)", now.sample2, ready2 ? full_wave(p2.phase2 >> 20) : 0);
+        Phase p3{};
+        const bool ready3 = due(latency3, p3);
+        check("valid (PHASE_W 2)", now.valid3, ready3);
+        check("sample (PHASE_W 2)", now.sample3, ready3 ? full_wave(p3.phase >> 20) : 0);
         Phase d{};
         const bool dither_ready = due(dither_latency, d);
         check("valid (dither)", now.dither_valid, dither_ready);
@@ -236,6 +244,10 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
     const int dither_edges = edges_to_valid([this](bool rst, uint32_t inc) { edge(rst, inc); },
                                             [this] { return model.dither_valid; });
     std::snprintf(line, sizeof line, "latency_dither %d\n", dither_edges);
+    figures += line;
+    const int w2_edges = edges_to_valid([this](bool rst, uint32_t inc) { edge(rst, inc); },
+                                        [this] { return model.dds3_valid; });
+    std::snprintf(line, sizeof line, "latency_w2 %d\n", w2_edges);
     figures += line;
     figures += "# phase_inc, window, SFDR in dBc and SINAD in dB, and with DITHER = 1\n";
 

@@ -17,6 +17,8 @@ module models (
     output wire [15:0] dds_sample,
     output wire dds2_valid,
     output wire [15:0] dds2_sample,
+    output wire dds3_valid,
+    output wire [15:0] dds3_sample,
     output wire dither_valid,
     output wire [15:0] dither_sample,
     output wire [15:0] dither2_sample,
@@ -28,6 +30,7 @@ module models (
     output wire [15:0] dsp_cosine,
     output wire [31:0] dds_latency,
     output wire [31:0] dds2_latency,
+    output wire [31:0] dds3_latency,
     output wire [31:0] dither_latency,
     output wire [31:0] nco_latency,
     output wire [31:0] dsp_latency,
@@ -39,6 +42,7 @@ module models (
     assign mul_latency = osc_mul.LATENCY;
     assign dds_latency = synth.LATENCY;
     assign dds2_latency = synth2.LATENCY;
+    assign dds3_latency = synth3.LATENCY;
     assign dither_latency = dithered.LATENCY;
     assign nco_latency = osc.LATENCY;
     assign dsp_latency = osc_dsp.LATENCY;
@@ -70,6 +74,19 @@ module models (
         .phase_offset(phase_offset2),
         .valid(dds2_valid),
         .sample(dds2_sample)
+    );
+
+    // The slices of 2 bits of the UP5K's build, on the first instance's inputs.
+    dds #(
+        .PHASE_W(2)
+    ) synth3 (
+        .clk(clk),
+        .rst(rst),
+        .ce(ce),
+        .phase_inc(phase_inc),
+        .phase_offset(phase_offset),
+        .valid(dds3_valid),
+        .sample(dds3_sample)
     );
 
     dds #(
