@@ -24,7 +24,9 @@ module nco_mul #(
     assign a_ahead = a_s[WA*WB-1-:WA];
 
     // add[j]: what stage j adds, a or 0 by bit j of b, worked out a stage ahead so that the
-    // adder of stage j has nothing in front of it. b_s[j]: the bits of b still to come.
+    // adder of stage j has nothing in front of it. b_s[j]: the bits of b still to come. The AND
+    // is a LUT beside each register; as a choice of 0 it became the register's reset, one LUT
+    // that drove 16 resets and that nextpnr put on a global buffer, 4 ns away on the HX8K.
     reg [WA*WB-1:0] add;
     reg [WB*(WB-1)-1:0] b_s;
     reg [WA*WB-1:0] s;  // s[j]: the sum after stage j
@@ -39,10 +41,10 @@ module nco_mul #(
     end
     integer k;
     always @(posedge clk) if (ce) begin
-        add[WA-1:0] <= b[0] ? a : {WA{1'b0}};
+        add[WA-1:0] <= a & {WA{b[0]}};
         b_s[WB-1:0] <= {1'b0, b[WB-1:1]};
         for (k = 1; k < WB; k = k + 1) begin
-            add[WA*k+:WA] <= b_s[WB*(k-1)] ? a_s[WA*(k-1)+:WA] : {WA{1'b0}};
+            add[WA*k+:WA] <= a_s[WA*(k-1)+:WA] & {WA{b_s[WB*(k-1)]}};
             if (k < WB - 1) b_s[WB*k+:WB] <= {1'b0, b_s[WB*(k-1)+1+:WB-1]};
         end
         for (k = 0; k < WB; k = k + 1) s[WA*k+:WA] <= sum[(WA+1)*k+1+:WA];
