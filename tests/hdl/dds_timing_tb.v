@@ -19,7 +19,7 @@ module dds_timing_tb;
 
     initial begin
         $display("clk:clock rst:bit phase_inc:data valid:bit sample:data");
-        for (n = 0; n < 16; n = n + 1) begin
+        for (n = 0; n < dut.LATENCY + 5; n = n + 1) begin
             rst = n == 1;
             #2.5 $display("0 %b 0x%h %b %0d", rst, phase_inc, valid, sample);
             #2.5 clk = 1'b1;
