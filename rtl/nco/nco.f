@@ -1,3 +1,4 @@
 -F ../dds_phase/dds_phase.f
 nco_mul.v
+nco_product.v
 nco.v

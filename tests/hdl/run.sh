@@ -67,6 +67,13 @@ hdl.icarus.gate)
     need iverilog vvp yosys yosys-config
     ice40_sim ice40_netlist.v gate
     ;;
+hdl.icarus.nexus_product)
+    need iverilog vvp yosys-config
+    # The Nexus build's products on the block itself, under Yosys's model of it.
+    nexus_dsp_model MULTADDSUB18X18.v || { echo "FAIL: the MULTADDSUB18X18 model"; exit 1; }
+    iverilog -g2012 -Wall -Wno-timescale -o nexus_product.vvp MULTADDSUB18X18.v \
+        "$root/rtl/nco/nexus/nco_product.v" "$here/nexus_product_tb.v" && simulate nexus_product.vvp
+    ;;
 hdl.icarus.timing)
     need iverilog vvp
     # The timing diagrams in docs/ drawn again from a fresh simulation; they must not have changed.
@@ -96,10 +103,12 @@ hdl.verilator.lint)
     : >lint.log
     : >lint.cmds
     lint "$rom"
-    # The DSP builds take the SB_MAC16 model of Yosys's cells, which cells.vlt keeps out of the lint.
+    # The DSP builds take the SB_MAC16 and MULTADDSUB18X18 models of Yosys's cells, which cells.vlt
+    # keeps out of the lint.
     # (a file of the lint's own: hdl.verilator.build may write its copy at the same time)
     mkdir -p lint && mac_model lint/SB_MAC16.v || { echo "FAIL: the SB_MAC16 model"; exit 1; }
-    mac="$here/verilator/cells.vlt $dir/lint/SB_MAC16.v"
+    nexus_dsp_model lint/MULTADDSUB18X18.v || { echo "FAIL: the MULTADDSUB18X18 model"; exit 1; }
+    mac="$here/verilator/cells.vlt $dir/lint/SB_MAC16.v $dir/lint/MULTADDSUB18X18.v"
     # Each design once: runs that build the same top from the same list and parameters on other
     # parts are one lint.
     linted=
@@ -118,6 +127,8 @@ hdl.verilator.lint)
         lint --timing --timescale 1ns/1ps --top-module ${top}_timing_tb "$rom" \
             $(list_files "$root/rtl/dds/dds.f") "$here/${top}_timing_tb.v"
     done
+    lint --timing --timescale 1ns/1ps --top-module nexus_product_tb $mac \
+        "$root/rtl/nco/nexus/nco_product.v" "$here/nexus_product_tb.v"
     # Each board's testbench on its design (rtl/TOP/TOP_tb.v), and each module's testbench on
     # its list (rtl/*/NAME_tb.f, the glob that the module tests read), their includes from rtl/.
     for run in $(runs); do
