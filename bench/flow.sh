@@ -126,13 +126,13 @@ cells_sim() {
     echo "$datdir/ice40/cells_sim.v"
 }
 
-# nexus_dsp_model OUT: Yosys's model of the Nexus MULTADDSUB18X18 and the two modules it is built
-# of, as a file of its own, written whole or not at all.
+# nexus_dsp_model OUT: Yosys's model of the Nexus MULT9X9 and the two modules it is built of, as
+# a file of its own, written whole or not at all.
 nexus_dsp_model() {
     models=$(cells_sim) || return 1
-    awk '/^module (OXIDE_DSP_REG|OXIDE_DSP_SIM|MULTADDSUB18X18) *[(#]/,/^endmodule/' "${models%/ice40/cells_sim.v}/nexus/cells_sim.v" >"$1.part" &&
+    awk '/^module (OXIDE_DSP_REG|OXIDE_DSP_SIM|MULT9X9) *[(#]/,/^endmodule/' "${models%/ice40/cells_sim.v}/nexus/cells_sim.v" >"$1.part" &&
         [ "$(grep -c '^module' "$1.part")" = 3 ] && mv "$1.part" "$1" ||
-        { rm -f "$1.part" && echo "no MULTADDSUB18X18 in Yosys's nexus/cells_sim.v" >&2 && return 1; }
+        { rm -f "$1.part" && echo "no MULT9X9 in Yosys's nexus/cells_sim.v" >&2 && return 1; }
 }
 
 # mac_model OUT: the SB_MAC16 model of those cells, as a file of its own, written whole or not at

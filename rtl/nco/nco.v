@@ -20,7 +20,7 @@
 // 25736 / 2^15) with d15 = phase[19:5] (25736 = 2*pi/4096 * 2^24, rounded), and
 // sine = floor((S * 2^24 + C * m + 2^23) / 2^24), cosine likewise with -S * m.
 //
-// Latency: LATENCY enabled edges, 27, 24 with DSP = 1, or 14 with DSP = 2, for every phase_inc: the phase reached
+// Latency: LATENCY enabled edges, 27, 24 with DSP = 1, or 15 with DSP = 2, for every phase_inc: the phase reached
 // at one enabled edge (counting phase_inc and phase_offset as sampled at that edge) is the sample
 // after the LATENCY-th enabled edge from it. ce: at an edge with ce low (and rst low) no register
 // moves, and valid and the outputs hold; the ROMs' output registers reload the words they hold.
@@ -33,9 +33,9 @@
 //
 // DSP = 0 (the default) builds the products by shift and add, one short adder a stage, for any
 // fabric; DSP = 1 builds them in three iCE40 SB_MAC16 blocks that nco_mac.v instantiates; DSP = 2
-// takes them from nco_product.v, written as *, registered as a DSP block registers a product, for a
-// family whose synthesis maps that to its multipliers (ECP5, Gowin), or on Nexus's own block
-// (nexus/nco_product.v, which nco_nexus.f lists in place of it). All give the same samples.
+// takes them from nco_product.v, written as * for a family whose synthesis maps that to its
+// multipliers (ECP5, Gowin), or from Nexus's 9 x 9 blocks (nexus/nco_product.v, which nco_nexus.f
+// lists in place of it). All give the same samples.
 // Synthesize the DSP build without synth_ice40 -dsp: the blocks are instantiated, and Yosys
 // 0.71's ice40_dsp pass ties their clocks to 0.
 module nco #(
@@ -54,11 +54,11 @@ module nco #(
     // S and C as ones' complements (the addresses in 2 or 1, the ROMs, their words, the signs),
     // then the products and the rounded sums (nco_mac's 4, r's register, 4 slices and the test
     // for the held values; or a stage for the negation's sum, nco_mul's 15 + 1 or nco_product's
-    // 3, and one sum), and the output stage.
+    // 4, and one sum), and the output stage.
     localparam PHASE_W = DSP == 1 ? 4 : 8;
     localparam PHASE_EDGES = 32 / PHASE_W;
     localparam WORD_EDGES = (DSP == 1 ? 2 : 1) + 3;
-    localparam SUM_EDGES = DSP == 1 ? 4 + 1 + 4 + 1 : DSP == 2 ? 1 + 3 + 1 : 1 + 15 + 1 + 1;
+    localparam SUM_EDGES = DSP == 1 ? 4 + 1 + 4 + 1 : DSP == 2 ? 1 + 4 + 1 : 1 + 15 + 1 + 1;
     localparam LATENCY = PHASE_EDGES + WORD_EDGES + SUM_EDGES + 1;
 
     if (DSP < 0 || DSP > 2) begin : check
@@ -299,16 +299,17 @@ module nco #(
             c_f <= ones_c + {15'd0, one_c};
         end
         // floor(C * m / 2^15) with C, and floor(-S * m / 2^15) with -S: by shift and add, 16 edges
-        // later (DSP = 0), or in nco_product, 3 edges later, for the part's multipliers (DSP = 2); then
+        // later (DSP = 0), or in nco_product, 4 edges later, for the part's multipliers (DSP = 2); then
         // floor((S * 2^9 + 2^8 + floor(C * m / 2^15)) / 2^9), which is the rounded sum above.
         // S * 2^9 + 2^8 is formed an edge ahead, from -S, for the negation.
         wire signed [15:0] cm, neg_sm, c_out, neg_s_ahead;
         if (DSP == 2) begin : inferred
-            // In nco_product, 3 edges: the factors registered, then the product twice, as the
-            // families' DSP blocks register them. C goes alongside, and -S one edge ahead.
+            // In nco_product, 4 edges, registered where the families' DSP blocks have registers.
+            // C goes alongside, and -S one edge ahead.
             wire [31:0] cm_p, neg_sm_p;
-            reg signed [15:0] c_a, c_b, c_c, neg_s_a, neg_s_b;
-            always @(posedge clk) if (ce) {c_a, c_b, c_c, neg_s_a, neg_s_b} <= {c_f, c_a, c_b, neg_s_f, neg_s_a};
+            reg signed [15:0] c_a, c_b, c_c, c_d, neg_s_a, neg_s_b, neg_s_c;
+            always @(posedge clk)
+                if (ce) {c_a, c_b, c_c, c_d, neg_s_a, neg_s_b, neg_s_c} <= {c_f, c_a, c_b, c_c, neg_s_f, neg_s_a, neg_s_b};
             nco_product product_sine (
                 .clk(clk),
                 .ce (ce),
@@ -327,8 +328,8 @@ module nco #(
             wire unused_p_high = cm_p[31] ^ neg_sm_p[31];
             assign cm = cm_p[30:15];
             assign neg_sm = neg_sm_p[30:15];
-            assign c_out = c_c;
-            assign neg_s_ahead = neg_s_b;
+            assign c_out = c_d;
+            assign neg_s_ahead = neg_s_c;
         end else begin : shift_add
             wire signed [15:0] unused_c_ahead, unused_neg_s_out;
             nco_mul #(

@@ -1,9 +1,9 @@
-// p = a * b, for a signed a and an unsigned b, 3 enabled edges (ce high) after them, registered as
-// a part's multiplier block registers a product: the factors, the product (the block's pipeline
-// register), and the product again (its output register); at an edge with ce low nothing moves.
-// nco's DSP = 2 build takes its two products from it, written as * for a synthesis that maps it to
-// the part's multipliers (ECP5, Gowin). On Nexus, whose synthesis leaves the factors' registers in
-// fabric, nexus/nco_product.v is this module on the block's own registers (nco_nexus.f lists it).
+// p = a * b, for a signed a and an unsigned b, 4 enabled edges (ce high) after them; at an edge
+// with ce low nothing moves. nco's DSP = 2 build takes its two products from it. Written as * with
+// the factors registered and the product after it registered three times, for a synthesis that
+// maps it to the part's multipliers (ECP5, Gowin) and their registers. On Nexus, whose synthesis
+// leaves the factors' registers in fabric and whose 18 x 18 multiplier is slower than its block
+// RAM, nexus/nco_product.v is this module on 9 x 9 blocks (nco_nexus.f lists it in place of this).
 module nco_product (
     input wire clk,
     input wire ce,
@@ -13,13 +13,14 @@ module nco_product (
 );
     reg signed [15:0] a_r;
     reg [14:0] b_r;
-    reg signed [31:0] m;
+    reg signed [31:0] m, m_r;
     always @(posedge clk) begin
         if (ce) begin
             a_r <= a;
             b_r <= b;
             m <= a_r * $signed({1'b0, b_r});
-            p <= m;
+            m_r <= m;
+            p <= m_r;
         end
     end
 endmodule

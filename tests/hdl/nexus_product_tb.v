@@ -1,6 +1,6 @@
 `timescale 1ns / 1ps
-// rtl/nco/nexus/nco_product.v on Yosys's model of the Nexus MULTADDSUB18X18 against a * b: after
-// the third enabled edge from a pair of factors, p is their product; at an edge with ce low it
+// rtl/nco/nexus/nco_product.v on Yosys's model of the Nexus MULT9X9 against a * b: after the
+// fourth enabled edge from a pair of factors, p is their product; at an edge with ce low it
 // holds. The factors: the corners of their ranges, then 20000 random pairs, ce low at random.
 module nexus_product_tb;
     reg clk = 1'b0;
@@ -16,7 +16,7 @@ module nexus_product_tb;
         .p(p)
     );
 
-    reg signed [31:0] expected[0:2];  // the products of the last three enabled edges, newest first
+    reg signed [31:0] expected[0:3];  // the products of the last four enabled edges, newest first
     integer taken = 0, failures = 0, checks = 0, n;
     reg [31:0] r;
     reg signed [31:0] held;
@@ -29,18 +29,19 @@ module nexus_product_tb;
             #5 clk = 1'b1;
             #1;
             if (ce_in) begin
+                expected[3] = expected[2];
                 expected[2] = expected[1];
                 expected[1] = expected[0];
                 expected[0] = a_in * $signed({1'b0, b_in});
                 taken = taken + 1;
             end
-            if (taken >= 3 && (ce_in ? p !== expected[2] : p !== held)) begin
+            if (taken >= 4 && (ce_in ? p !== expected[3] : p !== held)) begin
                 failures = failures + 1;
                 if (failures <= 10)
                     $display("FAIL: p %0d, expected %0d (a %0d, b %0d, ce %b)", p,
-                             ce_in ? expected[2] : held, a_in, b_in, ce_in);
+                             ce_in ? expected[3] : held, a_in, b_in, ce_in);
             end
-            if (taken >= 3) checks = checks + 1;
+            if (taken >= 4) checks = checks + 1;
             #4 clk = 1'b0;
         end
     endtask

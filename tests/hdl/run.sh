@@ -70,8 +70,8 @@ hdl.icarus.gate)
 hdl.icarus.nexus_product)
     need iverilog vvp yosys-config
     # The Nexus build's products on the block itself, under Yosys's model of it.
-    nexus_dsp_model MULTADDSUB18X18.v || { echo "FAIL: the MULTADDSUB18X18 model"; exit 1; }
-    iverilog -g2012 -Wall -Wno-timescale -o nexus_product.vvp MULTADDSUB18X18.v \
+    nexus_dsp_model MULT9X9.v || { echo "FAIL: the MULT9X9 model"; exit 1; }
+    iverilog -g2012 -Wall -Wno-timescale -o nexus_product.vvp MULT9X9.v \
         "$root/rtl/nco/nexus/nco_product.v" "$here/nexus_product_tb.v" && simulate nexus_product.vvp
     ;;
 hdl.icarus.timing)
@@ -103,12 +103,12 @@ hdl.verilator.lint)
     : >lint.log
     : >lint.cmds
     lint "$rom"
-    # The DSP builds take the SB_MAC16 and MULTADDSUB18X18 models of Yosys's cells, which cells.vlt
+    # The DSP builds take the SB_MAC16 and MULT9X9 models of Yosys's cells, which cells.vlt
     # keeps out of the lint.
     # (a file of the lint's own: hdl.verilator.build may write its copy at the same time)
     mkdir -p lint && mac_model lint/SB_MAC16.v || { echo "FAIL: the SB_MAC16 model"; exit 1; }
-    nexus_dsp_model lint/MULTADDSUB18X18.v || { echo "FAIL: the MULTADDSUB18X18 model"; exit 1; }
-    mac="$here/verilator/cells.vlt $dir/lint/SB_MAC16.v $dir/lint/MULTADDSUB18X18.v"
+    nexus_dsp_model lint/MULT9X9.v || { echo "FAIL: the MULT9X9 model"; exit 1; }
+    mac="$here/verilator/cells.vlt $dir/lint/SB_MAC16.v $dir/lint/MULT9X9.v"
     # Each design once: runs that build the same top from the same list and parameters on other
     # parts are one lint.
     linted=
