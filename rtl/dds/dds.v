@@ -139,15 +139,16 @@ module dds #(
     end
 
     // The ROM takes its address from a register of its own, addr, which the placer can put beside
-    // it, apart from the adds. The ROM registers its output: word is w[addr] one edge later. It
-    // has no enable, so at an edge with ce low it is given the address it was given at the last
-    // enabled edge, and its word holds. At a reset edge it is given addr whatever ce; what it
-    // holds then is not shown. (Taking rst into the choice keeps the choice and addr_last's own
-    // hold apart, so that synthesis does not make them one LUT in a loop.)
+    // it, apart from the adds. At the peak the add gives 0 (1024 as ten bits), and addr is 1023,
+    // whose word is the peak 32767 too. The ROM registers its output: word is w[addr] one edge
+    // later. It has no enable, so at an edge with ce low it is given the address it was given at
+    // the last enabled edge, and its word holds. At a reset edge it is given addr whatever ce;
+    // what it holds then is not shown. (Taking rst into the choice keeps the choice and
+    // addr_last's own hold apart, so that synthesis does not make them one LUT in a loop.)
     reg [9:0] addr, addr_last;
     always @(posedge clk) begin
         if (rst) addr <= 10'd0;
-        else if (ce) addr <= addr_b;
+        else if (ce) addr <= addr_b | {10{peak_b}};
         if (ce) addr_last <= addr;
     end
     wire [15:0] word;
@@ -159,27 +160,23 @@ module dds #(
 
     // The ROM's output goes straight into a register, as in a plain registered ROM. Negation is
     // two's complement in two steps: invert in stage f, add one in the last stage, in two 8-bit
-    // adds side by side: the upper byte adds the carry of the lower, (minus and not the peak and a
-    // low byte of 0), found in stage g from two tests of a nibble made in stage f.
-    reg peak_c, minus_c, peak_d, minus_d, peak_e, minus_e, peak_f, minus_f, minus_g, carry_g;
-    reg low_zero_f, nibble_zero_f;
+    // adds side by side: the upper byte adds the carry of the lower, (minus and a low byte of 0),
+    // found in stage g from two tests of a nibble made in stage f.
+    reg minus_c, minus_d, minus_e, minus_f, minus_g, carry_g;
+    reg [1:0] zero_f;  // nibbles 0 and 1 of the word are 0
     reg [15:0] word_e, ones_f, ones_g;
     always @(posedge clk) begin
         if (rst) begin
-            {peak_c, minus_c, peak_d, minus_d, peak_e, minus_e, peak_f, minus_f, minus_g, carry_g} <= 10'd0;
-            {low_zero_f, nibble_zero_f, word_e, ones_f, ones_g} <= 50'd0;
+            {minus_c, minus_d, minus_e, minus_f, minus_g, carry_g, zero_f, word_e, ones_f, ones_g} <= 56'd0;
         end else if (ce) begin
-            {peak_c, minus_c} <= {peak_b, minus_b};
-            {peak_d, minus_d} <= {peak_c, minus_c};
-            {peak_e, minus_e} <= {peak_d, minus_d};
+            {minus_c, minus_d, minus_e} <= {minus_b, minus_c, minus_d};
             word_e <= word;
-            {peak_f, minus_f} <= {peak_e, minus_e};
-            ones_f <= (peak_e ? 16'd32767 : word_e) ^ {16{minus_e}};
-            low_zero_f <= word_e[3:0] == 4'd0;
-            nibble_zero_f <= word_e[7:4] == 4'd0;
+            minus_f <= minus_e;
+            ones_f <= word_e ^ {16{minus_e}};
+            zero_f <= {word_e[7:4] == 4'd0, word_e[3:0] == 4'd0};
             ones_g <= ones_f;
             minus_g <= minus_f;
-            carry_g <= minus_f && !peak_f && low_zero_f && nibble_zero_f;
+            carry_g <= minus_f && &zero_f;
         end
     end
 
