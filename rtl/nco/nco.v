@@ -20,7 +20,7 @@
 // 25736 / 2^15) with d15 = phase[19:5] (25736 = 2*pi/4096 * 2^24, rounded), and
 // sine = floor((S * 2^24 + C * m + 2^23) / 2^24), cosine likewise with -S * m.
 //
-// Latency: LATENCY enabled edges, 27, 24 with DSP = 1, or 15 with DSP = 2, for every phase_inc: the phase reached
+// Latency: LATENCY enabled edges, 27, 25 with DSP = 1, or 15 with DSP = 2, for every phase_inc: the phase reached
 // at one enabled edge (counting phase_inc and phase_offset as sampled at that edge) is the sample
 // after the LATENCY-th enabled edge from it. ce: at an edge with ce low (and rst low) no register
 // moves, and valid and the outputs hold; the ROMs' output registers reload the words they hold.
@@ -52,13 +52,13 @@ module nco #(
 );
     // Enabled edges from phase_inc to the outputs, stage by stage: the phase (dds_phase's 32 / W),
     // S and C as ones' complements (the addresses in 2 or 1, the ROMs, their words, the signs),
-    // then the products and the rounded sums (nco_mac's 4, r's register, 4 slices and the test
-    // for the held values; or a stage for the negation's sum, nco_mul's 15 + 1 or nco_product's
+    // then the products and the rounded sums (nco_mac's 4, r's register, 4 slices and the 2 of the
+    // tests for the held values; or a stage for the negation's sum, nco_mul's 15 + 1 or nco_product's
     // 4, and one sum), and the output stage.
     localparam PHASE_W = DSP == 1 ? 4 : 8;
     localparam PHASE_EDGES = 32 / PHASE_W;
     localparam WORD_EDGES = (DSP == 1 ? 2 : 1) + 3;
-    localparam SUM_EDGES = DSP == 1 ? 4 + 1 + 4 + 1 : DSP == 2 ? 1 + 4 + 1 : 1 + 15 + 1 + 1;
+    localparam SUM_EDGES = DSP == 1 ? 4 + 1 + 4 + 2 : DSP == 2 ? 1 + 4 + 1 : 1 + 15 + 1 + 1;
     localparam LATENCY = PHASE_EDGES + WORD_EDGES + SUM_EDGES + 1;
 
     if (DSP < 0 || DSP > 2) begin : check
@@ -224,7 +224,8 @@ module nco #(
         // adder, so that no carry chain negates anything. The top byte of the block's sum is the
         // rounded correction r. Registered in fabric one edge after the block, r is added to the
         // base, ones + one (its carry going in at the bottom), in 4-bit slices, one an edge; the
-        // last stage finds the two values to hold.
+        // last two stages find the two values to hold, from tests of at most 4 bits an edge (a
+        // test of a slice made as the slice is, the tests put together an edge later).
         genvar ch;
         for (ch = 0; ch < 2; ch = ch + 1) begin : sum
             wire [15:0] factor = ch == 0 ? ones_c : ones_neg_s;
@@ -265,29 +266,36 @@ module nco #(
             reg [11:0] base_1, x_low;
             reg [7:0] base_2;
             reg [3:0] base_3;
-            reg c1, c2, c3, sign_1, sign_2, sign_3, low_zero;
+            reg c1, c2, c3, sign_1, sign_2, sign_3;
+            reg zero_0, zero_0c, zero_1, zero_01, zero_2;  // slices of x that are 0
             reg unused_0, unused_1, unused_2, unused_3;
             always @(posedge clk) if (ce) begin
                 {c1, x0, unused_0} <= {base_r[3], base_r[3:0], one_r} + {base_r[3], r[3:0], 1'b1};
                 {base_1, r_1, sign_1} <= {base_r[15:4], r[7:4], r[7]};
                 {c2, x1, unused_1} <= {base_1[3], base_1[3:0], c1} + {base_1[3], r_1, 1'b1};
                 {base_2, sign_2, x0_b} <= {base_1[11:4], sign_1, x0};
+                zero_0 <= x0 == 4'd0;
                 {c3, x2, unused_2} <= {base_2[3], base_2[3:0], c2} + {base_2[3], {4{sign_2}}, 1'b1};
                 {base_3, sign_3, x1_b, x0_c} <= {base_2[7:4], sign_2, x1, x0_b};
+                {zero_0c, zero_1} <= {zero_0, x1 == 4'd0};
                 {x3, unused_3} <= {base_3[3], base_3, c3} + {{5{sign_3}}, 1'b1};
                 x_low <= {x2, x1_b, x0_c};
-                low_zero <= {x2, x1_b, x0_c} == 12'd0;
+                {zero_01, zero_2} <= {zero_0c && zero_1, x2 == 4'd0};
             end
-            // x, and whether it is 32768 or -32768.
-            reg [15:0] x;
-            reg at_max, at_min;
+            // x, and whether it is 32768 or -32768, from tests of at most 4 bits an edge.
+            reg [15:0] x, x_r;
+            reg top_max, top_min, top_zero, low_zero, at_max, at_min;
             always @(posedge clk) if (ce) begin
                 x <= {x3[3:0], x_low};
-                at_max <= !x3[4] && x3[3];
-                at_min <= x3[4] && x3[3] && x3[2:0] == 3'd0 && low_zero;
+                top_max <= !x3[4] && x3[3];
+                top_min <= x3[4] && x3[3];
+                top_zero <= x3[2:0] == 3'd0;
+                low_zero <= zero_01 && zero_2;
+                x_r <= x;
+                at_max <= top_max;
+                at_min <= top_min && top_zero && low_zero;
             end
-            // Held: 32767 is 16'h7fff and -32767 16'h8001.
-            wire [15:0] h = at_max ? 16'h7fff : at_min ? 16'h8001 : x;
+            wire [15:0] h = at_max ? 16'h7fff : at_min ? 16'h8001 : x_r;
         end
         assign sine_h = sum[0].h;
         assign cosine_h = sum[1].h;
