@@ -5,8 +5,9 @@
 # it, places and routes it once a seed, prints the range and median of the last "Max frequency" of each log, and writes
 # every figure with the netlist's cells, a hash of its sources and the tools' versions to the
 # toolchain's data file (bench/data/fmax.txt, fmax-current.txt), which the docs quote and the
-# tests check. Runs at most SINE_ROM_JOBS tools at once (default: the processors). Needs the
-# generator (SINE_ROM_GEN, the build's, or sine_rom_gen on PATH).
+# tests check. A toolchain's file is not written if a run's sources changed while it was measured.
+# Runs at most SINE_ROM_JOBS tools at once (default: the processors). Needs the generator
+# (SINE_ROM_GEN, the build's, or sine_rom_gen on PATH).
 #   bench/fmax.sh [SEEDS [TOOLCHAIN...]]   (default "1 2 3 4 5", every toolchain found; other
 #                                          seeds print only)
 set -eu

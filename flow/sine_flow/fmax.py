@@ -35,9 +35,22 @@ def jobs_default():
         return os.cpu_count() or 2
 
 
+def source_hashes(root, runs, rom):
+    return {r.run: build.source_hash(root, r, rom) for r in runs}
+
+
+def check_unchanged(root, runs, rom, before):
+    """Fails for the runs whose sources differ from their hashes in before, taken when their
+    measurement began: their figures may come from a file half edited."""
+    changed = [r.run for r in runs if build.source_hash(root, r, rom) != before[r.run]]
+    if changed:
+        raise build.BuildError("the sources of " + ", ".join(changed) + " changed while they were measured")
+
+
 def measure(root, table, toolchain, seeds, work, rom, pool):
     """The data file's text for the toolchain, measured in work/TOOLCHAIN."""
     runs = table.toolchain_runs(toolchain)
+    before = source_hashes(root, runs, rom)
     os.makedirs(os.path.join(work, toolchain))
     base = {r.run: os.path.join(toolchain, r.run) for r in runs}  # from work, the working directory
     for f in [pool.submit(build.synth, root, toolchain, r, rom, base[r.run]) for r in runs]:
@@ -45,6 +58,7 @@ def measure(root, table, toolchain, seeds, work, rom, pool):
     placed = {(r.run, s): pool.submit(build.place, root, toolchain, r, base[r.run] + ".json",
                                       f"{base[r.run]}.{s}.log", s) for r in runs for s in seeds}
     mhz = {key: f.result() for key, f in placed.items()}
+    check_unchanged(root, runs, rom, before)
     lines = [HEADER, *tools.tool_lines(root, tools.toolchain_tools(toolchain, run_families(table, toolchain)))]
     lines.append(f"{'run':<14} {'source':<16} {'luts':>5} {'ffs':>5} {'rams':>4} {'dsps':>4} {'lcs':>9} "
                  + "".join(f" {'seed' + s:>6}" for s in seeds))
@@ -55,7 +69,7 @@ def measure(root, table, toolchain, seeds, work, rom, pool):
             cells = families.logic_cells(r.family, f.read())
         if cells is None:
             raise build.BuildError(f"no logic cells in {base[r.run]}.{seeds[0]}.log")
-        lines.append(f"{r.run:<14} {build.source_hash(root, r, rom):<16} {luts:>5} {ffs:>5} {rams:>4} {dsps:>4} {cells:>9} "
+        lines.append(f"{r.run:<14} {before[r.run]:<16} {luts:>5} {ffs:>5} {rams:>4} {dsps:>4} {cells:>9} "
                      + "".join(f" {mhz[r.run, s]:>6}" for s in seeds))
     return "\n".join(lines) + "\n"
 
