@@ -126,19 +126,26 @@ cells_sim() {
     echo "$datdir/ice40/cells_sim.v"
 }
 
-# nexus_dsp_model OUT: Yosys's model of the Nexus MULT9X9 and the two modules it is built of, as
-# a file of its own, written whole or not at all.
-nexus_dsp_model() {
+# cell_models OUT FAMILY MODULE...: those modules of Yosys's FAMILY/cells_sim.v, beside the iCE40
+# one that cells_sim names, as a file of their own, written whole or not at all (a test that reads
+# it never sees half of one).
+cell_models() {
+    out=$1 family=$2
+    shift 2
     models=$(cells_sim) || return 1
-    awk '/^module (OXIDE_DSP_REG|OXIDE_DSP_SIM|MULT9X9) *[(#]/,/^endmodule/' "${models%/ice40/cells_sim.v}/nexus/cells_sim.v" >"$1.part" &&
-        [ "$(grep -c '^module' "$1.part")" = 3 ] && mv "$1.part" "$1" ||
-        { rm -f "$1.part" && echo "no MULT9X9 in Yosys's nexus/cells_sim.v" >&2 && return 1; }
+    models=$(dirname "$(dirname "$models")")/$family/cells_sim.v
+    awk -v names=" $* " '/^module / { name = $2; sub(/[ (#].*/, "", name); on = index(names, " " name " ") > 0 }
+        on { print } /^endmodule/ { on = 0 }' "$models" >"$out.part" &&
+        [ "$(grep -c '^module' "$out.part")" = $# ] && mv "$out.part" "$out" ||
+        { rm -f "$out.part" && echo "not all of $* in $models" >&2 && return 1; }
 }
 
-# mac_model OUT: the SB_MAC16 model of those cells, as a file of its own, written whole or not at
-# all (a test that reads it never sees half of one).
+# mac_model OUT: the SB_MAC16 model of those cells.
 mac_model() {
-    models=$(cells_sim) || return 1
-    awk '/^module SB_MAC16/,/^endmodule/' "$models" >"$1.part" && [ -s "$1.part" ] && mv "$1.part" "$1" ||
-        { rm -f "$1.part" && echo "no SB_MAC16 in $models" >&2 && return 1; }
+    cell_models "$1" ice40 SB_MAC16
+}
+
+# nexus_dsp_model OUT: the Nexus MULT9X9 model of those cells, with the two modules it is built of.
+nexus_dsp_model() {
+    cell_models "$1" nexus OXIDE_DSP_REG OXIDE_DSP_SIM MULT9X9
 }
