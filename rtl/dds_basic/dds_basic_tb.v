@@ -4,6 +4,7 @@
 module dds_basic_tb;
     localparam EDGES = 400;
     localparam SERIAL = 0;
+    localparam LAG = 0;
     reg clk = 1'b0;
     reg rst = 1'b1;
     reg sdi = 1'b0, load = 1'b0;  // for a serial wrapper; this one takes phase_inc whole

@@ -1,10 +1,10 @@
 `timescale 1ns / 1ps
-// dds_up5k_bytes against dds given the same phase_inc directly, which it takes a byte at a time and
-// loaded: at every edge after the first reset, its valid and sample are the reference's of the
-// edge before, through three words (bytes written in a shuffled order, one byte written twice)
-// and a second reset.
+// dds_up5k_bytes against dds given the same phase_inc directly, which it takes a byte at a time
+// and loaded (bytes written in a shuffled order, one of them twice): at every edge, its valid and
+// sample are the reference's of the edge before (wrapper_bench.vh, LAG 1).
 module dds_up5k_bytes_tb;
     localparam EDGES = 400;
+    localparam LAG = 1;
     reg clk = 1'b0;
     reg rst = 1'b1;
     reg [7:0] data = 8'd0;
@@ -13,6 +13,7 @@ module dds_up5k_bytes_tb;
     reg [31:0] phase_inc = 32'd0;
     wire valid, valid_ref;
     wire [15:0] sample, sample_ref;
+    wire [16:0] out = {valid, sample}, out_ref = {valid_ref, sample_ref};
     dds_up5k_bytes dut (
         .clk(clk),
         .rst(rst),
@@ -35,21 +36,6 @@ module dds_up5k_bytes_tb;
         .sample(sample_ref)
     );
 
-    integer failures = 0, valids = 0, n;
-    reg compare = 1'b0;
-    reg [16:0] last_ref = 17'd0;  // the reference's outputs after the edge before
-    task edge_;
-        begin
-            #5 clk = 1'b1;
-            #1;
-            if (compare) begin
-                if ({valid, sample} !== last_ref) failures = failures + 1;
-                if (valid) valids = valids + 1;
-            end
-            last_ref = {valid_ref, sample_ref};
-            #4 clk = 1'b0;
-        end
-    endtask
     task put(input [1:0] lane, input [7:0] value);
         begin
             {write, sel, data} = {1'b1, lane, value};
@@ -57,8 +43,8 @@ module dds_up5k_bytes_tb;
             write = 1'b0;
         end
     endtask
-    // take(WORD): its bytes written 2, 0, 3, 1, byte 0 first with a wrong value, then loaded.
-    task take(input [31:0] word);
+    // A word's bytes written 2, 0, 3, 1, byte 0 first with a wrong value, then loaded.
+    task load_word(input [31:0] word);
         begin
             put(2'd0, ~word[7:0]);
             put(2'd2, word[23:16]);
@@ -68,26 +54,10 @@ module dds_up5k_bytes_tb;
             load = 1'b1;
             edge_;
             load = 1'b0;
-            phase_inc = word;
         end
     endtask
 
-    initial begin
-        take(32'h0ABCDEF1);
-        edge_;
-        rst = 1'b0;
-        edge_;
-        compare = 1'b1;
-        for (n = 0; n < EDGES; n = n + 1) edge_;
-        take(32'hF0F0F0F1);
-        for (n = 0; n < EDGES; n = n + 1) edge_;
-        rst = 1'b1;
-        edge_;
-        rst = 1'b0;
-        take(32'h00340000);
-        for (n = 0; n < EDGES; n = n + 1) edge_;
-        if (failures == 0 && valids > 2 * EDGES) $display("PASS: %0d valid samples as the design gives them", valids);
-        else $display("FAIL: %0d edges differ, %0d valid", failures, valids);
-        $finish;
-    end
+`define WRAPPER_LOAD load_word
+`include "serial_word/wrapper_bench.vh"
+`undef WRAPPER_LOAD
 endmodule

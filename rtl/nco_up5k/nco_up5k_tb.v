@@ -4,6 +4,7 @@
 module nco_up5k_tb;
     localparam EDGES = 150;
     localparam SERIAL = 1;
+    localparam LAG = 0;
     reg clk = 1'b0;
     reg rst = 1'b1;
     reg sdi = 1'b0, load = 1'b0;

@@ -2,25 +2,36 @@
 // and the design it wraps (reference), given phase_inc directly. Declared before it: the regs clk,
 // rst, sdi, load and phase_inc (the reference's phase_inc, which the wrapper takes through sdi and
 // load when SERIAL is 1, or on its own phase_inc port when SERIAL is 0), and the wires valid (the
-// wrapper's), out and out_ref (all of each instance's outputs), and EDGES, how long each word
-// runs. At every edge after the first reset, out must equal out_ref, through a second word while
-// it runs and a second reset.
+// wrapper's), out and out_ref (all of each instance's outputs), EDGES, how long each word runs,
+// and LAG, 0 or 1, the edges that the wrapper's outputs come after the reference's. A wrapper that
+// takes phase_inc another way has its testbench define WRAPPER_LOAD as the name of its own task
+// that puts a word into it (at edges of edge_ if it needs any), and declare neither sdi, load nor
+// SERIAL. At every edge after the first reset, out must equal out_ref LAG edges before, through a
+// second word while it runs and a second reset.
     integer failures = 0, valids = 0;
     reg compare = 1'b0;
+    reg [$bits(out_ref)-1:0] ref_before = 0;  // out_ref after the edge before
     task edge_;
         begin
             #5 clk = 1'b1;
             #1;
             if (compare) begin
-                if (out !== out_ref) failures = failures + 1;
+                if (out !== (LAG != 0 ? ref_before : out_ref)) failures = failures + 1;
                 if (valid) valids = valids + 1;
             end
+            ref_before = out_ref;
             #4 clk = 1'b0;
         end
     endtask
     // take(WORD): the new phase_inc, shifted in at sdi, most significant bit first, and loaded
-    // with load high for one edge; or, without SERIAL, given at once.
+    // with load high for one edge; without SERIAL, given at once; or by the testbench's own task.
     task take(input [31:0] word);
+`ifdef WRAPPER_LOAD
+        begin
+            `WRAPPER_LOAD(word);
+            phase_inc = word;
+        end
+`else
         integer b;
         begin
             if (SERIAL) begin
@@ -34,6 +45,7 @@
             end
             phase_inc = word;
         end
+`endif
     endtask
 
     integer n;
