@@ -10,7 +10,9 @@
 // a line "# measure PHASE_INC" where each measurement starts. +hold_ms=N holds each tone that is
 // measured, or silence, for at least N ms; +lines=A,B,... sends those command lines instead
 // (user_lines), each answer and tone printed; +short, only the power-up tone and two commands
-// (short_commands), for a slow simulation.
+// (short_commands), for a slow simulation. A board with a button that steps the notes has its
+// testbench define TONE_BUTTON and declare a reg pressed, 1 while the button is held, that drives
+// the button's pin: press_next_note checks it.
     localparam real HALF_NS = 0.5e9 / CLK_HZ;
     localparam real BIT_NS = 1.0e9 / 115200.0;
     localparam integer R = 128;
@@ -405,3 +407,22 @@
             $finish;
         end
     endtask
+
+`ifdef TONE_BUTTON
+    // press_next_note(NS): a press, bouncing for 1 ms, then held until the answer, given NS to
+    // come: the button's next note, C#5 after the commands, then its tone once released.
+    task press_next_note(input real ns);
+        integer was, bounce;
+        begin
+            was = lines;
+            for (bounce = 0; bounce < 10; bounce = bounce + 1) begin
+                pressed = !pressed;
+                #(1e5);
+            end
+            pressed = 1'b1;
+            answer(was, ns, tone_answer(note_inc(5, 2)));
+            pressed = 1'b0;
+            measure(3e6, note_inc(5, 2), 8);
+        end
+    endtask
+`endif

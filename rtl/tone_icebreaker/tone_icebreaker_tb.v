@@ -10,22 +10,22 @@ module tone_icebreaker_tb;
 
     reg clk = 1'b0;
     reg rx = 1'b1;
-    reg btn_n = 1'b1;
+    reg pressed = 1'b0;  // the button that steps the notes
     wire tx, dac, dac_cos, led_red_n, led_green_n;
     tone_icebreaker board (
         .clk(clk),
         .rx(rx),
         .tx(tx),
-        .btn_n(btn_n),
+        .btn_n(!pressed),
         .dac(dac),
         .dac_cos(dac_cos),
         .led_red_n(led_red_n),
         .led_green_n(led_green_n)
     );
 
+`define TONE_BUTTON
 `include "tone/tone_bench.vh"
-
-    integer lines_before;
+`undef TONE_BUTTON
 
     initial begin
         #(2e5);
@@ -35,16 +35,7 @@ module tone_icebreaker_tb;
         else if ($test$plusargs("short")) short_commands;
         else begin
             commands;
-            // A press, bouncing for 1 ms, then held until the answer: the button's next tone.
-            lines_before = lines;
-            for (i = 0; i < 10; i = i + 1) begin
-                btn_n = !btn_n;
-                #(1e5);
-            end
-            btn_n = 1'b0;
-            answer(lines_before, 5e6, tone_answer(note_inc(5, 2)));
-            btn_n = 1'b1;
-            measure(3e6, note_inc(5, 2), 8);
+            press_next_note(5e6);
         end
         finish_bench;
     end

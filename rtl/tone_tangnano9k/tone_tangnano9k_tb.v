@@ -10,7 +10,7 @@ module tone_tangnano9k_tb;
 
     reg clk = 1'b0;
     reg rx = 1'b1;
-    reg s1_n = 1'b1;
+    reg pressed = 1'b0;  // the button that steps the notes
     reg s2_n = 1'b1;
     wire tx, dac;
     wire dac_cos = 1'b0;
@@ -19,15 +19,15 @@ module tone_tangnano9k_tb;
         .clk(clk),
         .uart_rx(rx),
         .uart_tx(tx),
-        .s1_n(s1_n),
+        .s1_n(!pressed),
         .s2_n(s2_n),
         .dac(dac),
         .led_n(led_n)
     );
 
+`define TONE_BUTTON
 `include "tone/tone_bench.vh"
-
-    integer lines_before;
+`undef TONE_BUTTON
 
     initial begin
         #(2e5);
@@ -36,16 +36,7 @@ module tone_tangnano9k_tb;
         else if ($test$plusargs("short")) short_commands;
         else begin
             commands;
-            // A press of S1, bouncing for 1 ms, then held until the answer: the button's next tone.
-            lines_before = lines;
-            for (i = 0; i < 10; i = i + 1) begin
-                s1_n = !s1_n;
-                #(1e5);
-            end
-            s1_n = 1'b0;
-            answer(lines_before, 8e6, tone_answer(note_inc(5, 2)));
-            s1_n = 1'b1;
-            measure(3e6, note_inc(5, 2), 8);
+            press_next_note(8e6);
             // S2 held for 1 ms: the power-up tone and volume again, once the filter has settled.
             s2_n = 1'b0;
             #(1e6);

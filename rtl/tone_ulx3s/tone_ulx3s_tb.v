@@ -10,7 +10,7 @@ module tone_ulx3s_tb;
 
     reg clk = 1'b0;
     reg rx = 1'b1;
-    reg btn = 1'b0;
+    reg pressed = 1'b0;  // the button that steps the notes
     wire tx;
     wire [3:0] dac, dac_cos;
     wire [7:0] led;
@@ -18,15 +18,15 @@ module tone_ulx3s_tb;
         .clk_25mhz(clk),
         .ftdi_txd(rx),
         .ftdi_rxd(tx),
-        .btn(btn),
+        .btn(pressed),
         .audio_l(dac),
         .audio_r(dac_cos),
         .led(led)
     );
 
+`define TONE_BUTTON
 `include "tone/tone_bench.vh"
-
-    integer lines_before;
+`undef TONE_BUTTON
 
     initial begin
         #(2e5);
@@ -35,16 +35,7 @@ module tone_ulx3s_tb;
         else if ($test$plusargs("short")) short_commands;
         else begin
             commands;
-            // A press, bouncing for 1 ms, then held until the answer: the button's next tone.
-            lines_before = lines;
-            for (i = 0; i < 10; i = i + 1) begin
-                btn = !btn;
-                #(1e5);
-            end
-            btn = 1'b1;
-            answer(lines_before, 8e6, tone_answer(note_inc(5, 2)));
-            btn = 1'b0;
-            measure(3e6, note_inc(5, 2), 8);
+            press_next_note(8e6);
         end
         finish_bench;
     end
