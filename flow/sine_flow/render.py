@@ -122,7 +122,8 @@ class Pages:
         if run.kind == "dds":
             if run.param("DITHER") == "1":
                 return self.latency("dds", "dither")
-            return self.latency("dds", "w2" if run.param("PHASE_W") == "2" else "")
+            width = run.param("PHASE_W")  # a latency of its own, latency_wWIDTH in dds.txt
+            return self.latency("dds", f"w{width}" if width else "")
         if run.kind == "nco":
             return self.latency("nco")
         if run.kind == "mul":
