@@ -93,6 +93,7 @@ check_run() {
         fail "$1: $5 block RAMs and $6 DSPs, where ${data#"$repo_dir"/} has $(recorded "$1" rams) and $(recorded "$1" dsps)"
     # shellcheck disable=SC2154 # floor is run_info's
     awk -v f="$2" -v floor="$floor" 'BEGIN { exit !(f >= floor) }' || fail "$1: $2 MHz, below its floor of $floor MHz"
+    cells=$(logic_cells "${netlist%.json}.pnr.log") && flow fill "$1" "$cells" || fail "$1: more logic cells than its kind allows"
     # A DSP block whose clock is a constant is no DSP block, however the cells count.
     if [ "$6" != 0 ]; then
         python3 -c 'import json, sys
@@ -103,7 +104,7 @@ sys.exit(1 if bad else 0)' "$netlist" || fail "$1: a DSP block with a constant c
     fi
     if same_tools "$data"; then
         want="$(recorded "$1" seed1) MHz, cells $(recorded "$1" luts) $(recorded "$1" ffs), logic cells $(recorded "$1" lcs)"
-        [ "$2 MHz, cells $3 $4, logic cells $(logic_cells "${netlist%.json}.pnr.log")" = "$want" ] ||
+        [ "$2 MHz, cells $3 $4, logic cells $cells" = "$want" ] ||
             fail "$1: ${data#"$repo_dir"/} has $want: the design changed since bench/fmax.sh measured it"
     fi
 }

@@ -68,6 +68,7 @@ def main(argv=None):
     command("hash", "a hash of what a run is built from", "run", "rom")
     command("resources", "a synthesis's LUTs, FFs, block RAMs and DSPs", "family", "stat")
     command("logic-cells", "the iCE40 logic cells of a placement, USED/ALL", "family", "log")
+    command("fill", "fails when a run's logic cells (USED/ALL) are more than its kind allows", "run", "cells")
     command("part-flags", "nextpnr's flags for a run's part", "run")
     command("part-pins", "the list of free pins of a run's Gowin or Nexus part", "run")
     command("datum", "one figure of a data file", "file", "run", "column")
@@ -141,6 +142,11 @@ def main(argv=None):
             if cells is None:
                 raise build.BuildError(f"no logic cells in {args.log}")
             print(cells)
+        elif c == "fill":
+            over = t.over_fill(t.run(args.run), args.cells)
+            if over:
+                print(over, file=sys.stderr)
+                return 1
         elif c == "part-flags":
             print(*families.part_flags(t.run(args.run)))
         elif c == "part-pins":

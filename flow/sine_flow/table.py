@@ -18,6 +18,7 @@ class Kind:
     name: str
     ratio: float | None  # the median Fmax it must reach, against the ROM alone on its part
     rams: int | None  # the most block RAMs it may take
+    fill: float | None  # the most of an iCE40 part's logic cells it may take, %
     build: str  # how the docs name it
 
 
@@ -69,12 +70,13 @@ def parse(text, path="bench/designs.txt"):
         where = f"{path}:{number}"
         fields = line.split(None, len(RUN_FIELDS))
         if fields[0] == "kind":
-            parts = line.split(None, 4)
-            if len(parts) < 5:
-                raise TableError(f"{where}: a kind line is: kind NAME RATIO RAMS BUILD")
-            _, name, ratio, rams, build = parts
+            parts = line.split(None, 5)
+            if len(parts) < 6:
+                raise TableError(f"{where}: a kind line is: kind NAME RATIO RAMS FILL BUILD")
+            _, name, ratio, rams, fill, build = parts
             kinds[name] = Kind(name, None if ratio == "-" else _number(ratio, f"{where}: the ratio"),
-                               None if rams == "-" else int(_number(rams, f"{where}: the RAMs")), build.strip())
+                               None if rams == "-" else int(_number(rams, f"{where}: the RAMs")),
+                               None if fill == "-" else _number(fill, f"{where}: the fill"), build.strip())
             continue
         if len(fields) <= len(RUN_FIELDS):
             raise TableError(f"{where}: the line of {fields[0]} has too few fields")
@@ -118,6 +120,18 @@ class Table:
             if run.run == name:
                 return run
         raise TableError(f"no run {name} in bench/designs.txt")
+
+    def over_fill(self, run, cells):
+        """Why a placement's logic cells (USED/ALL, or - off iCE40) are more than the run's kind
+        allows, or None when they are not."""
+        limit = self.kinds[run.kind].fill
+        used, _, total = cells.partition("/")
+        if limit is None or not (used.isdigit() and total.isdigit() and int(total)):
+            return None
+        share = 100 * int(used) / int(total)
+        if share <= limit:
+            return None
+        return f"{run.run}: {used} of {total} logic cells, {share:.1f} %, over its kind's {limit:g} %"
 
     def toolchain_runs(self, toolchain):
         if toolchain not in TOOLCHAINS:

@@ -4,11 +4,11 @@ import shutil
 import tempfile
 
 HEADER = "# run top list params synth family device package pins clock floor kind toolchains label\n"
-KINDS = """kind rom   -   -  ROM alone
-kind dds   0.9 4  DDS
-kind nco   0.6 8  NCO, fabric
-kind mul   0.6 8  NCO, multipliers
-kind board -   -  a board's tone
+KINDS = """kind rom   -   -  -  ROM alone
+kind dds   0.9 4  -  DDS
+kind nco   0.6 8  -  NCO, fabric
+kind mul   0.6 8  -  NCO, multipliers
+kind board -   -  85 a board's tone
 """
 ROM_HX8K = "rom_hx8k sine_rom_reg rtl/r/r.f - - ice40 hx8k ct256 - 300 250 rom debian,current `sine_rom_reg`, alone"
 

@@ -35,8 +35,8 @@ class Table(unittest.TestCase):
                                     with_field(with_field(ROM_HX8K, 0, "probe_nco"), 11, "nco")]))
         self.assertEqual(t.run("rom_hx8k").kind, "rom")
         self.assertEqual(t.run("probe_nco").kind, "nco")
-        self.assertEqual(t.kinds["dds"], table.Kind("dds", 0.9, 4, "DDS"))
-        self.assertEqual(t.kinds["rom"], table.Kind("rom", None, None, "ROM alone"))
+        self.assertEqual(t.kinds["dds"], table.Kind("dds", 0.9, 4, None, "DDS"))
+        self.assertEqual(t.kinds["rom"], table.Kind("rom", None, None, None, "ROM alone"))
 
     def test_toolchain_runs(self):
         ecp5 = "rom_ecp5 sine_rom_reg rtl/r/r.f - - ecp5 lfe5u-25f 6bg381c - 300 100 rom current ECP5"
@@ -62,6 +62,21 @@ class Table(unittest.TestCase):
                     table.Table(tree(self, lines))
         with self.assertRaises(table.TableError):
             table.Table(tree(self, [ROM_HX8K], kinds=KINDS + "kind fast 0.9\n"))
+
+    def test_fill(self):
+        # A board's placement may take 85 % of an iCE40 part's logic cells, and no more; a ROM's is
+        # not limited, nor is a family whose placement counts no logic cells.
+        board = with_field(with_field(ROM_HX8K, 0, "stick"), 11, "board")
+        t = table.Table(tree(self, [ROM_HX8K, board]))
+        stick, rom = t.run("stick"), t.run("rom_hx8k")
+        cases = [(stick, "1088/1280", False), (stick, "1089/1280", True), (stick, "-", False),
+                 (rom, "1280/1280", False)]
+        for run, cells, over in cases:
+            with self.subTest(run=run.run, cells=cells):
+                self.assertEqual(bool(t.over_fill(run, cells)), over)
+        self.assertIn("85.1 %", t.over_fill(stick, "1089/1280"))
+        with self.assertRaises(table.TableError):
+            table.Table(tree(self, [ROM_HX8K], kinds=KINDS.replace("85 a board's", "most a board's")))
 
     def test_the_tree_s_table(self):
         # Every run of the repository's table reads, and each kind it names is defined.
