@@ -39,7 +39,8 @@
 // Synthesize the DSP build without synth_ice40 -dsp: the blocks are instantiated, and Yosys
 // 0.71's ice40_dsp pass ties their clocks to 0.
 module nco #(
-    parameter DSP = 0
+    parameter DSP  = 0,
+    parameter FINE = 1
 ) (
     input wire clk,
     input wire rst,
@@ -63,6 +64,9 @@ module nco #(
 
     if (DSP < 0 || DSP > 2) begin : check
         nco_DSP_must_be_0_1_or_2 stop ();
+    end
+    if (FINE < 0 || FINE > 1) begin : check_fine
+        nco_FINE_must_be_0_or_1 stop ();
     end
 
     // The phase, PHASE_EDGES late: in 8-bit slices, or in 4-bit ones for the DSP build, whose part
@@ -185,17 +189,42 @@ module nco #(
         .addr(ce ? addr_c : addr_c_last),
         .dout(word_c)
     );
+    // With FINE = 1, u of each word beside it, from sine_fine: the word stands for
+    // w + (2 * u - 15) / 32 of the sine's magnitude. With FINE = 0, u = 8 stands for w + 1/32 and
+    // is not read: the sums below then take 2^23 for their rounding alone.
+    wire [3:0] fine_s, fine_c;
+    if (FINE == 1) begin : fine
+        sine_fine fine_rom_s (
+            .clk (clk),
+            .addr(ce ? addr_s : addr_s_last),
+            .dout(fine_s)
+        );
+        sine_fine fine_rom_c (
+            .clk (clk),
+            .addr(ce ? addr_c : addr_c_last),
+            .dout(fine_c)
+        );
+    end else begin : coarse
+        assign fine_s = 4'd0;
+        assign fine_c = 4'd0;
+    end
 
     // S at p and C at p + 1024: the magnitudes, then the signs. At i = 0 one of them is the peak
     // 32767, where its ROM reads w[0] = 0, so the peak is ORed in. The cosine's correction is
     // -S * m, so -S is what goes on. Each is held as its ones' complement and a carry, ones + one,
     // 5 edges after the phase with DSP = 1 and 4 with DSP = 0.
+    // u goes on with the sign of its word, as f = u ^ sign: (2 * f - 15) / 32 of an LSB is what
+    // the signed word leaves out, so the rounding's 2^23 in the sums becomes 2^19 * (2 * f + 1).
     reg [15:0] word_s_d, word_c_d, ones_neg_s, ones_c;
+    reg [3:0] fine_s_d, fine_c_d, f_s, f_c;
     reg one_neg_s, one_c, peak_s, peak_c, minus_s, minus_c;
     always @(posedge clk) if (ce) begin
         {q_c, zero_c} <= {q_a, zero_a};
         word_s_d <= word_s;
         word_c_d <= word_c;
+        {fine_s_d, fine_c_d} <= {fine_s, fine_c};
+        f_s <= fine_s_d ^ {4{minus_s}};
+        f_c <= fine_c_d ^ {4{minus_c}};
         peak_s <= zero_c && q_c[0];
         peak_c <= zero_c && !q_c[0];
         minus_s <= q_c[1];
@@ -229,6 +258,8 @@ module nco #(
         genvar ch;
         for (ch = 0; ch < 2; ch = ch + 1) begin : sum
             wire [15:0] factor = ch == 0 ? ones_c : ones_neg_s;
+            // The rounding, and the base's u: 2^23, or 2^19 * (2 * f + 1), over the block's C.
+            wire [15:0] rounding = FINE == 1 ? {8'd0, ch == 0 ? f_s : f_c, 1'b1, 3'd0} : 16'h0080;
             wire factor_one = ch == 0 ? one_c : one_neg_s;
             wire [15:0] base = ch == 0 ? ~ones_neg_s : ones_c;
             wire base_one = ch == 0 ? !one_neg_s : one_c;
@@ -240,7 +271,7 @@ module nco #(
                 .ce(ce),
                 .a(factor),
                 .b({1'b0, m}),
-                .c(16'h0080),
+                .c(rounding),
                 .d(factor_one ? {1'b0, m} : 16'd0),
                 .o(product)
             );
@@ -302,9 +333,11 @@ module nco #(
     end else begin : fabric
         // C and -S as sums, ones + one, 5 edges after the phase, beside m.
         reg signed [15:0] neg_s_f, c_f;
+        reg [3:0] f_s_f, f_c_f;
         always @(posedge clk) if (ce) begin
             neg_s_f <= ones_neg_s + {15'd0, one_neg_s};
             c_f <= ones_c + {15'd0, one_c};
+            {f_s_f, f_c_f} <= {f_s, f_c};
         end
         // floor(C * m / 2^15) with C, and floor(-S * m / 2^15) with -S: by shift and add, 16 edges
         // later (DSP = 0), or in nco_product, 4 edges later, for the part's multipliers (DSP = 2); then
@@ -365,11 +398,19 @@ module nco #(
                 .a_ahead(neg_s_ahead)
             );
         end
+        // The low 9 bits of the sums' bases: the rounding 2^8, with FINE = 1 plus the word's
+        // (2 * f - 15) * 2^4, which is f * 2^5 + 2^4; f waits beside -S and C.
+        localparam AHEAD = DSP == 2 ? 3 : 15;
+        reg [4*AHEAD-1:0] f_s_line;
+        reg [4*(AHEAD+1)-1:0] f_c_line;
+        always @(posedge clk) if (ce) {f_s_line, f_c_line} <= {f_s_line[4*AHEAD-5:0], f_s_f, f_c_line[4*AHEAD-1:0], f_c_f};
+        wire [8:0] low_s = FINE == 1 ? {f_s_line[4*AHEAD-1-:4], 5'b10000} : 9'd256;
+        wire [8:0] low_c = FINE == 1 ? {f_c_line[4*(AHEAD+1)-1-:4], 5'b10000} : 9'd256;
         reg signed [25:0] sine_base, sine_sum, cosine_sum;
         always @(posedge clk) if (ce) begin
-            sine_base <= 26'sd256 - {neg_s_ahead[15], neg_s_ahead, 9'd0};
+            sine_base <= {-{neg_s_ahead[15], neg_s_ahead}, low_s};
             sine_sum <= sine_base + {{10{cm[15]}}, cm};
-            cosine_sum <= {c_out[15], c_out, 9'd256} + {{10{neg_sm[15]}}, neg_sm};
+            cosine_sum <= {c_out[15], c_out, low_c} + {{10{neg_sm[15]}}, neg_sm};
         end
         wire [8:0] unused_sine_low = sine_sum[8:0], unused_cosine_low = cosine_sum[8:0];
         assign sine_h = held(sine_sum[25:9]);

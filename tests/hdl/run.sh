@@ -57,7 +57,10 @@ cd "$dir" || exit 1
 case $step in
 hdl.generate)
     "$SINE_ROM_GEN" && cmp sine_rom.v "$SINE_ROM_GOLDEN" || fail "sine_rom.v differs from the golden file"
-    finish "sine_rom.v for the HDL tests"
+    # The NCO's table of what each word leaves out is that of these words.
+    python3 "$root/rtl/nco/sine_fine.py" sine_rom.v >sine_fine.v && cmp sine_fine.v "$root/rtl/nco/sine_fine.v" ||
+        fail "rtl/nco/sine_fine.v is not what rtl/nco/sine_fine.py writes from sine_rom.v"
+    finish "sine_rom.v for the HDL tests, and the NCO's sine_fine.v from it"
     ;;
 hdl.icarus.rtl)
     need iverilog vvp
@@ -120,6 +123,7 @@ hdl.verilator.lint)
             $(cd "$root" && list_files "$list")
     done
     lint --top-module nco -GDSP=1 $mac "$rom" $(list_files "$root/rtl/nco/nco_dsp.f")
+    lint --top-module nco -GDSP=1 -GFINE=0 $mac "$rom" $(list_files "$root/rtl/nco/nco_dsp.f")
     lint --top-module models $mac "$rom" \
         $(list_files "$root/rtl/dds/dds.f" "$root/rtl/nco/nco.f" "$root/rtl/nco/nco_dsp.f") \
         "$here/verilator/models.v"
@@ -220,6 +224,8 @@ dds SEED 65536 rtl/dds/dds.f dds_SEED_must_be_1_to_65535
 dds SEED 1 rtl/dds/dds.f -
 nco DSP 3 rtl/nco/nco.f nco_DSP_must_be_0_1_or_2
 nco DSP 0 rtl/nco/nco.f -
+nco FINE 2 rtl/nco/nco.f nco_FINE_must_be_0_or_1
+nco FINE 0 rtl/nco/nco.f -
 EOF_PARAMS
     finish "parameters out of range stop all three tools"
     ;;

@@ -1,7 +1,7 @@
 // Everything the Verilated tests drive, in one model: sine_rom with a register that samples dout
 // on the same rising edge (as the next stage of a pipeline does); the DDS example three ways, as
 // it is, a second instance with its own phase_offset and one slice of 32 bits, and with DITHER = 1 at two seeds; and the NCO example
-// built three ways (DSP = 0, 1 and 2). All share clk, rst, ce, phase_inc and phase_offset; each test drives and reads
+// built four ways (DSP = 0, 1 and 2, and DSP = 0 with FINE = 0). All share clk, rst, ce, phase_inc and phase_offset; each test drives and reads
 // its own part. The LATENCY of each build is a port, so that the tests read it from the design.
 module models (
     input wire clk,
@@ -37,8 +37,13 @@ module models (
     output wire mul_valid,
     output wire [15:0] mul_sine,
     output wire [15:0] mul_cosine,
-    output wire [31:0] mul_latency
+    output wire [31:0] mul_latency,
+    output wire coarse_valid,
+    output wire [15:0] coarse_sine,
+    output wire [15:0] coarse_cosine,
+    output wire [31:0] coarse_latency
 );
+    assign coarse_latency = osc_coarse.LATENCY;
     assign mul_latency = osc_mul.LATENCY;
     assign dds_latency = synth.LATENCY;
     assign dds2_latency = synth2.LATENCY;
@@ -151,5 +156,18 @@ module models (
         .valid(mul_valid),
         .sine(mul_sine),
         .cosine(mul_cosine)
+    );
+
+    nco #(
+        .FINE(0)
+    ) osc_coarse (
+        .clk(clk),
+        .rst(rst),
+        .ce(ce),
+        .phase_inc(phase_inc),
+        .phase_offset(phase_offset),
+        .valid(coarse_valid),
+        .sine(coarse_sine),
+        .cosine(coarse_cosine)
     );
 endmodule

@@ -38,15 +38,17 @@ class Nco : public ClockedModels {
         const uint8_t &valid;
         const uint16_t &sine, &cosine;
         int latency;
+        bool fine;
         Sample last;
         bool last_valid;
     };
-    Build builds[2] = {
+    Build builds[3] = {
         {"DSP",
          model.dsp_valid,
          model.dsp_sine,
          model.dsp_cosine,
          design_latency(model.dsp_latency),
+         true,
          {0, 0, 0},
          false},
         {"multipliers",
@@ -54,6 +56,15 @@ class Nco : public ClockedModels {
          model.mul_sine,
          model.mul_cosine,
          design_latency(model.mul_latency),
+         true,
+         {0, 0, 0},
+         false},
+        {"FINE = 0",
+         model.coarse_valid,
+         model.coarse_sine,
+         model.coarse_cosine,
+         design_latency(model.coarse_latency),
+         false,
          {0, 0, 0},
          false},
     };
@@ -79,7 +90,7 @@ class Nco : public ClockedModels {
             } else {
                 Phase d{};
                 const bool ready = due(b.latency, d);
-                const Quadrature want = ready ? nco_sample(d.phase) : Quadrature{0, 0};
+                const Quadrature want = ready ? nco_sample(d.phase, b.fine) : Quadrature{0, 0};
                 check(("valid" + tag).c_str(), b.valid, ready);
                 check(("sine" + tag).c_str(), sine, want.sine);
                 check(("cosine" + tag).c_str(), cosine, want.cosine);

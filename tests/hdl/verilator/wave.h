@@ -18,11 +18,15 @@ int full_wave_not_i(unsigned p);
 unsigned dithered_point(uint32_t phase, unsigned dither);
 unsigned dither_at(unsigned n, unsigned seed = 0xACE1);
 
-// The NCO's sine and cosine at a 32-bit phase, corrected to first order, as nco.v computes them.
+// The NCO's sine and cosine at a 32-bit phase, corrected to first order, with the words' own
+// rounding put back (FINE = 1, the default) or not (FINE = 0), as nco.md gives the formula.
 struct Quadrature {
     int sine, cosine;
 };
-Quadrature nco_sample(uint32_t phase);
+Quadrature nco_sample(uint32_t phase, bool fine = true);
+// u of the word at magnitude point a (0..1024, 1024 the peak 32767): what the word leaves out of
+// 32767 sin(2 pi a / 4096), in sixteenths of an LSB, offset by 8 and held to 0..15.
+int fine_u(unsigned a);
 
 // Whether a tone needs the window over the tests' 16384 points: one that is no multiple of 2^18
 // has no whole number of periods in them.
