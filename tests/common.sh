@@ -111,14 +111,22 @@ sys.exit(1 if bad else 0)' "$netlist" || fail "$1: a DSP block with a constant c
 
 # ecp5_readback BITS ROM BLOCKS [OTHERS]: an ECP5 bitstream read back by the toolchain's ecpunpack
 # into BITS.readback.config: its BLOCKS initialised block RAMs must hold the 1024 words of ROM's
-# table, but for OTHERS that hold other words (tests/hdl/ecp5_bram.py). Needs bench/flow.sh
-# sourced, with the toolchain in use.
+# table, but for OTHERS that hold other words and an NCO's two of sine_fine (tests/hdl/ecp5_bram.py).
+# Needs bench/flow.sh sourced, with the toolchain in use, and run_info of the run.
 ecp5_readback() {
     # shellcheck disable=SC2154 # tool_prefix is use_toolchain's
     need "${tool_prefix}ecpunpack" python3
     "$(tool_command "${tool_prefix}ecpunpack")" "$1" "$1.readback.config" >"$1.unpack.log" 2>&1 ||
         { cat "$1.unpack.log"; fail "ecpunpack on $1"; return; }
-    python3 "$tests_dir/hdl/ecp5_bram.py" "$1.readback.config" "$2" "$3" ${4:+"$4"} ||
+    # An NCO built with FINE = 1 (run_info's list reads sine_fine.v, and its params do not turn it
+    # off) has sine_fine's two tables beside the sine's.
+    fine=
+    # shellcheck disable=SC2154 # list and params are run_info's
+    if (cd "$root" && list_files "$list") | grep -q '/sine_fine\.v$' && ! echo ",$params," | grep -q ',FINE=0,'; then
+        fine="--fine $root/rtl/nco/sine_fine.v 2"
+    fi
+    # shellcheck disable=SC2086 # the option, its words
+    python3 "$tests_dir/hdl/ecp5_bram.py" "$1.readback.config" "$2" "$3" ${4:+"$4"} $fine ||
         fail "the block RAM read back from $1"
 }
 

@@ -1,7 +1,7 @@
 // Quadrature numerically controlled oscillator on sine_rom: sine and cosine of a 32-bit phase,
-// corrected to first order between the table's points. Built from nco_mul.v beside it, the phase
-// accumulator rtl/dds_phase/dds_phase.v (nco.f lists them), and two instances of the generated
-// sine_rom.
+// corrected to first order between the table's points. Built from nco_mul.v and sine_fine.v
+// beside it, the phase accumulator rtl/dds_phase/dds_phase.v (nco.f lists them), and two
+// instances of the generated sine_rom.
 //
 // The phase advances by phase_inc at every enabled edge (ce high): f_out = phase_inc * f_ce / 2^32,
 // and a phase_inc of 2^31 or more is a negative frequency. phase_offset is added to it, sampled
@@ -18,7 +18,15 @@
 // each rounded once to the nearest whole number and held to -32767..32767. The correction is at
 // most 50.3 LSB; the second-order term left out is under 0.04 LSB. In integers: m = floor(d15 *
 // 25736 / 2^15) with d15 = phase[19:5] (25736 = 2*pi/4096 * 2^24, rounded), and
-// sine = floor((S * 2^24 + C * m + 2^23) / 2^24), cosine likewise with -S * m.
+// sine = floor((S * 2^24 + C * m + R_S) / 2^24), cosine likewise with -S * m and R_C.
+//
+// The words are the sine rounded to whole numbers, and with FINE = 1 (the default) that rounding
+// is put back: sine_fine holds, for each word w[a], u[a] = min(15, floor(16 * (32767 * sin(2 * pi
+// * a / 4096) - w[a]) + 8)), read beside the word at the same address, and R = 2^19 * (2 * f + 1)
+// with f = u for a word of quarter 0 or 1 and 15 - u for one of quarter 2 or 3 (the peak, read at
+// address 0, takes u[0] = 8). So the word stands for w + (2 * f - 15) / 32, within 1/32 LSB of the
+// sine, and the one rounding left is the output's. With FINE = 0, R = 2^23, the rounding alone,
+// and sine_fine is not read: two block RAMs fewer, and the table's rounding in every sample.
 //
 // Latency: LATENCY enabled edges, 27, 25 with DSP = 1, or 15 with DSP = 2, for every phase_inc: the phase reached
 // at one enabled edge (counting phase_inc and phase_offset as sampled at that edge) is the sample

@@ -1,8 +1,9 @@
 // nco with the port list of its first version: clock enable tied high, no phase offset. A design
 // that needs neither uses it as it is; the Fmax runs build it beside nco, to show what ce and
-// phase_offset cost. DSP as in nco.
+// phase_offset cost. DSP and FINE as in nco.
 module nco_basic #(
-    parameter DSP = 0
+    parameter DSP  = 0,
+    parameter FINE = 1
 ) (
     input wire clk,
     input wire rst,
@@ -12,7 +13,8 @@ module nco_basic #(
     output wire [15:0] cosine
 );
     nco #(
-        .DSP(DSP)
+        .DSP (DSP),
+        .FINE(FINE)
     ) osc (
         .clk(clk),
         .rst(rst),

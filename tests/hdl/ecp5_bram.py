@@ -1,12 +1,13 @@
 """The block RAM words of an ECP5 bitstream, read back by ecpunpack, against the ROM's table.
 
-    python3 ecp5_bram.py CONFIG ROM [BLOCKS [OTHERS]]
+    python3 ecp5_bram.py CONFIG ROM [BLOCKS [OTHERS]] [--fine SINE_FINE COUNT]
 
 CONFIG is ecpunpack's text configuration; ROM the generated sine_rom.v. Every `.bram_init`
 block of a DP16KD holds 2048 9-bit halves, two a word, low half first: each block's 1024 words
 must be the table's, but for OTHERS blocks (0 unless given) that hold other words, such as a
-board's command table. BLOCKS, if given, is how many blocks there must be. Exits 0 when all
-match.
+board's command table, and for COUNT blocks that hold the NCO's 4-bit words of SINE_FINE
+(rtl/nco/sine_fine.v), two a half, low word first. BLOCKS, if given, is how many blocks there
+must be. Exits 0 when all match.
 """
 
 import re
@@ -21,6 +22,13 @@ def table(rom_path):
             m = re.match(r"\s*(\d+):dout<=\t16'd(\d+);", line)
             if m:
                 words[int(m.group(1))] = int(m.group(2))
+    return [words[a] for a in range(1024)]
+
+
+def fine_table(path):
+    """The 1024 4-bit words of sine_fine.v, by address."""
+    with open(path, encoding="ascii") as f:
+        words = {int(a): int(u) for a, u in re.findall(r"10'd(\d+): dout <= 4'd(\d+);", f.read())}
     return [words[a] for a in range(1024)]
 
 
@@ -41,6 +49,11 @@ def blocks(config_path):
 
 
 def main(argv):
+    fine, fine_count = None, 0
+    if "--fine" in argv:
+        at = argv.index("--fine")
+        fine, fine_count = fine_table(argv[at + 1]), int(argv[at + 2])
+        argv = argv[:at] + argv[at + 3:]
     if len(argv) not in (3, 4, 5):
         print(__doc__.strip(), file=sys.stderr)
         return 2
@@ -48,11 +61,15 @@ def main(argv):
     found = blocks(argv[1])
     failed = False
     others = int(argv[4]) if len(argv) == 5 else 0
-    not_table = 0
+    not_table = fine_blocks = 0
     for index, halves in found:
         words = [halves[2 * a] | halves[2 * a + 1] << 9 for a in range(len(halves) // 2)]
         bad = [a for a in range(1024) if a >= len(words) or words[a] != want[a]]
-        if bad and not_table < others:
+        nibbles = [h >> s & 15 for h in halves for s in (0, 4)]
+        if bad and fine and nibbles[:1024] == fine:
+            fine_blocks += 1
+            print(f"block RAM {index}: all 1024 words are sine_fine's")
+        elif bad and not_table < others:
             not_table += 1
             print(f"block RAM {index}: not the table ({len(bad)} of its first 1024 words differ), one of the {others} allowed")
         elif bad:
@@ -67,6 +84,9 @@ def main(argv):
         failed = True
     if not_table != others:
         print(f"FAIL: {not_table} block RAMs hold other words, not {others}")
+        failed = True
+    if fine_blocks != fine_count:
+        print(f"FAIL: {fine_blocks} block RAMs hold sine_fine's words, not {fine_count}")
         failed = True
     if not found:
         print("FAIL: no block RAM initialised")

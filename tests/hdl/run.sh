@@ -256,8 +256,8 @@ hdl.fmax.* | hdl.current.*)
         bits=$(flow pack "$toolchain" "$run" "$run.pack.log") && echo "$bits: $(wc -c <"$bits") bytes" ||
             { cat "$run.pack.log"; fail "$packer on $run"; }
     fi
-    # An ECP5 bitstream read back: every block RAM's initial words must be the table's, in as many
-    # blocks as the synthesis took.
+    # An ECP5 bitstream read back: every block RAM's initial words must be the table's (or, for
+    # an NCO, sine_fine's), in as many blocks as the synthesis took.
     if [ "$family" = ecp5 ]; then
         # shellcheck disable=SC2046 # the four counts
         set -- $(resources "$run.stat")

@@ -1,13 +1,15 @@
-// ECP5's DP16KD as nextpnr-ecp5 leaves it in a routed netlist, in the two configurations that the
+// ECP5's DP16KD as nextpnr-ecp5 leaves it in a routed netlist, in the three configurations that the
 // designs take, with no output register and nothing written: port A reading 1024 words of 18 bits
-// (DATA_WIDTH_A 18, a ROM), or port B reading 512 words of 36 bits, {DOB, DOA}, the word w in the
+// (DATA_WIDTH_A 18, a ROM), port A reading words of 4 bits at ADA13 to ADA2 (DATA_WIDTH_A 4, the
+// NCO's sine_fine), the word n in bits 0-3, 4-7, 9-12 or 13-16 (n mod 4) of the 18-bit word n / 4
+// of the initial values, or port B reading 512 words of 36 bits, {DOB, DOA}, the word w in the
 // 18-bit words 2w + 1 and 2w of the initial values (DATA_WIDTH_A and _B 36, the pseudo-dual-port
 // form, as a table of the boards' command line takes it). nextpnr
 // disconnects an input it ties to a constant: the part's routing reads an unconnected input as 1,
 // and the input's MUX parameter passes it, inverts it (INV) or replaces it (0, 1). A configuration
 // outside that stops the simulation with FAIL, as do a reset mode other than SYNC or ASYNC, GSR
 // enabled, and RSTA ever asserted: the model has no reset, and the ROM's netlists hold it off.
-// The low address pins that these widths do not read (ADA0 to ADA3, ADB0 to ADB4) have no MUX
+// The low address pins that these widths do not read (ADA0 and ADA1, ADB0 to ADB4) have no MUX
 // parameter here.
 module DP16KD (
     input DIA0, DIA1, DIA2, DIA3, DIA4, DIA5, DIA6, DIA7, DIA8, DIA9, DIA10, DIA11, DIA12, DIA13, DIA14, DIA15, DIA16, DIA17,
@@ -41,6 +43,8 @@ module DP16KD (
     parameter [63:0] CSB0MUX = "CSB0";
     parameter [63:0] CSB1MUX = "CSB1";
     parameter [63:0] CSB2MUX = "CSB2";
+    parameter [63:0] ADA2MUX = "ADA2";
+    parameter [63:0] ADA3MUX = "ADA3";
     parameter [63:0] ADA4MUX = "ADA4";
     parameter [63:0] ADA5MUX = "ADA5";
     parameter [63:0] ADA6MUX = "ADA6";
@@ -205,6 +209,7 @@ module DP16KD (
         INITVAL_00
     };
     localparam WIDE = DATA_WIDTH_A == 36;  // the 36-bit form, read on port B
+    localparam NARROW = DATA_WIDTH_A == 4;  // the 4-bit form, read on port A
     reg [17:0] mem[0:1023];
     reg [17:0] q;
     reg [35:0] q_wide;
@@ -212,7 +217,7 @@ module DP16KD (
     initial begin
         // 16 words of 20 bits an INITVAL, each word in its low 18.
         for (i = 0; i < 1024; i = i + 1) mem[i] = INIT[i*20+:18];
-        if (!(DATA_WIDTH_A == 18 && CLKAMUX == "CLKA" || WIDE && DATA_WIDTH_B == 36 && CLKBMUX == "CLKB" &&
+        if (!((DATA_WIDTH_A == 18 || NARROW) && CLKAMUX == "CLKA" || WIDE && DATA_WIDTH_B == 36 && CLKBMUX == "CLKB" &&
               CLKAMUX == "INV" && REGMODE_B == "NOREG" && CSDECODE_B == "0b000") ||
             REGMODE_A != "NOREG" || CSDECODE_A != "0b000" ||
             RESETMODE != "SYNC" && RESETMODE != "ASYNC" || GSR != "DISABLED") begin
@@ -234,6 +239,10 @@ module DP16KD (
     wire [9:0] ada = {pin(ADA13, ADA13MUX, "ADA13"), pin(ADA12, ADA12MUX, "ADA12"), pin(ADA11, ADA11MUX, "ADA11"),
         pin(ADA10, ADA10MUX, "ADA10"), pin(ADA9, ADA9MUX, "ADA9"), pin(ADA8, ADA8MUX, "ADA8"),
         pin(ADA7, ADA7MUX, "ADA7"), pin(ADA6, ADA6MUX, "ADA6"), pin(ADA5, ADA5MUX, "ADA5"), pin(ADA4, ADA4MUX, "ADA4")};
+    wire [11:0] ada_narrow = {ada, pin(ADA3, ADA3MUX, "ADA3"), pin(ADA2, ADA2MUX, "ADA2")};
+    wire [17:0] narrow_word = mem[ada_narrow[11:2]];
+    wire [3:0] nibble = ada_narrow[1:0] == 2'd0 ? narrow_word[3:0] : ada_narrow[1:0] == 2'd1 ? narrow_word[7:4] :
+        ada_narrow[1:0] == 2'd2 ? narrow_word[12:9] : narrow_word[16:13];
     wire [8:0] adb = {pin(ADB13, ADB13MUX, "ADB13"), pin(ADB12, ADB12MUX, "ADB12"), pin(ADB11, ADB11MUX, "ADB11"),
         pin(ADB10, ADB10MUX, "ADB10"), pin(ADB9, ADB9MUX, "ADB9"), pin(ADB8, ADB8MUX, "ADB8"),
         pin(ADB7, ADB7MUX, "ADB7"), pin(ADB6, ADB6MUX, "ADB6"), pin(ADB5, ADB5MUX, "ADB5")};
@@ -251,7 +260,8 @@ module DP16KD (
         if (write) begin
             $display("FAIL: DP16KD: a write, which this model does not have");
             $finish;
-        end else if (!WIDE && cea && csa) q <= mem[ada];
+        end else if (NARROW && cea && csa) q <= {14'd0, nibble};
+        else if (!WIDE && cea && csa) q <= mem[ada];
     always @(posedge CLKB)
         if (WIDE && write) begin
             $display("FAIL: DP16KD: a write, which this model does not have");
@@ -263,7 +273,7 @@ module DP16KD (
         WIDE ? q_wide[35:18] : 18'd0;
     // The pins these configurations do not read.
     wire unused = &{DIA0, DIA1, DIA2, DIA3, DIA4, DIA5, DIA6, DIA7, DIA8, DIA9, DIA10, DIA11,
-        DIA12, DIA13, DIA14, DIA15, DIA16, DIA17, ADA0, ADA1, ADA2, ADA3, OCEA, DIB0, DIB1, DIB2,
+        DIA12, DIA13, DIA14, DIA15, DIA16, DIA17, ADA0, ADA1, OCEA, DIB0, DIB1, DIB2,
         DIB3, DIB4, DIB5, DIB6, DIB7, DIB8, DIB9, DIB10, DIB11, DIB12, DIB13, DIB14, DIB15, DIB16,
         DIB17, ADB0, ADB1, ADB2, ADB3, ADB4, OCEB};
 endmodule
