@@ -168,8 +168,8 @@ def block(p, name, args):
     elif name == "sweep":
         w("| Design | SFDR: minimum | at phase_inc | 1st percentile | median | SINAD: minimum | median |")
         w("|--------|---------------|--------------|----------------|--------|----------------|--------|")
-        for d, what in (("dds", "`dds`"), ("dither", "`dds`, `DITHER = 1`"), ("nco", "`nco`, both builds"),
-                        ("ideal", "a 16-bit rounded sine")):
+        for d, what in (("dds", "`dds`"), ("dither", "`dds`, `DITHER = 1`"), ("nco", "`nco`, every build"),
+                        ("coarse", "`nco`, `FINE = 0`"), ("ideal", "a 16-bit rounded sine")):
             s = lambda f: p.sweep(d, f)  # noqa: E731
             w(f"| {what} | {s(4)} dBc | {s(6)} | {s(8)} dBc | {s(10)} dBc | {s(12)} dB | {s(14)} dB |")
         w("")
@@ -209,7 +209,7 @@ def block(p, name, args):
     elif name == "nco-error":
         w("Over 2^22 phases spread over the circle (a step of 1023 apart), the model's worst distance")
         for r in p.text_lines("nco.txt", "worst_error"):
-            w(f"is {r[1]} LSB, the table's rounding and the output's added.")
+            w(f"is {r[1]} LSB: the output's rounding, with what the table (1/32 LSB) and the first order (0.04) leave.")
     elif name == "nco-spectrum":
         w("| phase_inc | Tone | nco SFDR | nco SINAD | dds SFDR | dds SINAD | ideal SFDR | ideal SINAD |")
         w("|-----------|------|----------|-----------|----------|-----------|------------|-------------|")

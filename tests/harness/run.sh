@@ -83,7 +83,7 @@ harness.toolchain)
 #!/bin/sh
 [ "$1" = --version ] && echo "nextpnr-ice40 -- Next Generation Place and Route (Version $STANDIN_VERSION)" && exit 0
 while [ $# -gt 0 ]; do
-    [ "$1" = --log ] && echo "Info: Max frequency for clock 'clk': 999.99 MHz (PASS at 300.00 MHz)" >"$2"
+    [ "$1" = --log ] && printf "Info:          ICESTORM_LC:    27/ 7680     0%%\nInfo: Max frequency for clock 'clk': 999.99 MHz (PASS at 300.00 MHz)\n" >"$2"
     shift
 done
 TOOL

@@ -273,7 +273,7 @@ module DP16KD (
         WIDE ? q_wide[35:18] : 18'd0;
     // The pins these configurations do not read.
     wire unused = &{DIA0, DIA1, DIA2, DIA3, DIA4, DIA5, DIA6, DIA7, DIA8, DIA9, DIA10, DIA11,
-        DIA12, DIA13, DIA14, DIA15, DIA16, DIA17, ADA0, ADA1, OCEA, DIB0, DIB1, DIB2,
+        DIA12, DIA13, DIA14, DIA15, DIA16, DIA17, ADA0, ADA1, narrow_word[8], narrow_word[17], OCEA, DIB0, DIB1, DIB2,
         DIB3, DIB4, DIB5, DIB6, DIB7, DIB8, DIB9, DIB10, DIB11, DIB12, DIB13, DIB14, DIB15, DIB16,
         DIB17, ADB0, ADB1, ADB2, ADB3, ADB4, OCEB};
 endmodule

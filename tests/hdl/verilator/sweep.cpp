@@ -29,7 +29,7 @@ namespace {
 
 const int points = 16384;
 const double two_pi = 6.283185307179586476925;
-const char *const designs[] = {"dds", "dither", "nco", "ideal"};
+const char *const designs[] = {"dds", "dither", "nco", "ideal", "coarse"};
 
 std::vector<uint32_t> sweep_tones() {
     std::vector<uint32_t> tones;
@@ -60,7 +60,7 @@ std::vector<uint32_t> sweep_tones() {
 // The line of one tone: phase_inc, window, then SFDR and SINAD of each design.
 std::string measure_tone(uint32_t inc) {
     const bool windowed = windowed_tone(inc);
-    std::vector<double> dds, dither, sine, cosine, ideal;
+    std::vector<double> dds, dither, sine, cosine, ideal, coarse_sine, coarse_cosine;
     uint32_t acc = 0;
     for (unsigned n = 0; n < points; n++, acc += inc) {
         dds.push_back(full_wave(acc >> 20));
@@ -68,20 +68,25 @@ std::string measure_tone(uint32_t inc) {
         const Quadrature q = nco_sample(acc);
         sine.push_back(q.sine);
         cosine.push_back(q.cosine);
+        const Quadrature r = nco_sample(acc, false);
+        coarse_sine.push_back(r.sine);
+        coarse_cosine.push_back(r.cosine);
         ideal.push_back(std::round(32767 * std::sin(two_pi * acc / 4294967296.0)));
     }
     auto m = [&](const std::vector<double> &x) {
         return measure(power_spectrum(x, windowed), windowed);
     };
-    const Measurement d = m(dds), t = m(dither), s = m(sine), c = m(cosine), i = m(ideal);
+    const Measurement d = m(dds), t = m(dither), s = m(sine), c = m(cosine), i = m(ideal),
+                      rs = m(coarse_sine), rc = m(coarse_cosine);
     // Figures beyond 150 dB are at the FFT's own floor in double precision, or infinite (a tone
     // whose few phases put every harmonic on the tone or at DC): written as 150.
     auto cap = [](double db) { return std::min(db, 150.0); };
     char line[200];
-    std::snprintf(line, sizeof line, "tone 0x%08x %s %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f", inc,
-                  windowed ? "kaiser" : "none", cap(d.sfdr), cap(d.sinad), cap(t.sfdr),
-                  cap(t.sinad), cap(std::min(s.sfdr, c.sfdr)), cap(std::min(s.sinad, c.sinad)),
-                  cap(i.sfdr), cap(i.sinad));
+    std::snprintf(
+        line, sizeof line, "tone 0x%08x %s %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f", inc,
+        windowed ? "kaiser" : "none", cap(d.sfdr), cap(d.sinad), cap(t.sfdr), cap(t.sinad),
+        cap(std::min(s.sfdr, c.sfdr)), cap(std::min(s.sinad, c.sinad)), cap(i.sfdr), cap(i.sinad),
+        cap(std::min(rs.sfdr, rc.sfdr)), cap(std::min(rs.sinad, rc.sinad)));
     return line;
 }
 
@@ -89,14 +94,14 @@ std::string measure_tone(uint32_t inc) {
 // design's SFDR, and the minimum and median of its SINAD.
 std::vector<std::string> summary(const std::vector<std::string> &lines) {
     std::vector<std::string> out;
-    for (int k = 0; k < 4; k++) {
+    for (int k = 0; k < 5; k++) {
         std::vector<std::pair<double, std::string>> sfdr;
         std::vector<double> sinad;
         for (const std::string &l : lines) {
             std::istringstream in(l);
             std::string word, tone, window;
             in >> word >> tone >> window;
-            double v[8];
+            double v[10];
             for (double &x : v)
                 in >> x;
             sfdr.emplace_back(v[2 * k], tone);
@@ -167,7 +172,8 @@ int main(int argc, char **argv) {
         lines.push_back(measure_tone(inc));
     std::printf(
         "# Written by bench/sweep.sh: SFDR in dBc and SINAD in dB of dds, dds with DITHER = 1,\n"
-        "# nco (both builds; the worse of sine and cosine) and a 16-bit rounded ideal sine,\n"
+        "# nco (every build; the worse of sine and cosine), a 16-bit rounded ideal sine, and nco\n"
+        "# with FINE = 0 (coarse),\n"
         "# 16384 points from a reset, DC counted as a spur, 150 for anything above. Tones: 1000\n"
         "# random phase_inc (seed 20261220), and k/n of f_clk (n from 3 to 16) +-0, 1, 2^20 and\n"
         "# 2^21, but for multiples of f_clk / 4.\n");
@@ -176,7 +182,7 @@ int main(int argc, char **argv) {
     for (const std::string &s : summary(lines))
         std::printf("%s\n", s.c_str());
     std::printf("# phase_inc window, dds sfdr sinad, dither sfdr sinad, nco sfdr sinad, ideal sfdr "
-                "sinad\n");
+                "sinad, coarse sfdr sinad\n");
     for (const std::string &l : lines)
         std::printf("%s\n", l.c_str());
     return 0;
