@@ -1,0 +1,2 @@
+sine_fine_tb.v
+sine_fine.v
