@@ -219,9 +219,9 @@ def block(p, name, args):
     elif name == "nco-first-order":
         for r in p.text_lines("nco.txt", "tone"):
             if r[1] == "0xb6db6db7":
-                w(f"On the table's own words it gives {r[14]} dBc at 0xB6DB6DB7, against the NCO's {r[4]}: the")
-                w("fixed-point products cost nothing measurable there. On exact sine and cosine values it gives")
-                w(f"{r[13]} dBc.")
+                w(f"On the table's own words, as with `FINE = 0`, it gives {r[14]} dBc at 0xB6DB6DB7, and on exact")
+                w(f"sine and cosine values {r[13]} dBc; the NCO, its words' rounding put back to within 1/32 LSB,")
+                w(f"gives {r[4]} dBc.")
     elif name == "speed":
         w("| Run | Part | Cells | Fmax over seeds 1-5 | Median | Seeds 1, 2, 3, 4, 5 | Floor |")
         w("|-----|------|-------|---------------------|--------|---------------------|-------|")

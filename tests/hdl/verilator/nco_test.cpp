@@ -292,18 +292,18 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
 
     // Odd multiples of 2^18 and 2^19 (coherent), non-coherent tones through the Kaiser window,
     // negative frequencies; and 0xB6DB6DB7, about -2/7 of f_clk, whose dropped phase bits repeat
-    // with a short period, so that even an ideal first-order correction leaves about 95 dBc.
-    // min_dbc is the floor the NCO must keep.
+    // with a short period, so that the roundings left repeat in step with it. min_dbc is the
+    // floor the NCO must keep.
     struct Tone {
         uint32_t inc;
         bool windowed;
         double min_dbc;
     };
-    const Tone tones[] = {{0x00040000u, false, 97}, {0x00340000u, false, 97},
-                          {0x00080000u, false, 97}, {0x00180000u, false, 97},
-                          {0xFFF40000u, false, 97}, {0x12345679u, true, 97},
-                          {0x0ABCDEF1u, true, 97},  {0x2468ACE1u, true, 97},
-                          {0xF0F0F0F1u, true, 97},  {0xB6DB6DB7u, true, 94}};
+    const Tone tones[] = {{0x00040000u, false, 100}, {0x00340000u, false, 100},
+                          {0x00080000u, false, 100}, {0x00180000u, false, 100},
+                          {0xFFF40000u, false, 100}, {0x12345679u, true, 100},
+                          {0x0ABCDEF1u, true, 100},  {0x2468ACE1u, true, 100},
+                          {0xF0F0F0F1u, true, 100},  {0xB6DB6DB7u, true, 100}};
     const uint32_t shown = 0x12345679u; // the tone in the spectrum picture
     for (const Tone &t : tones) {
         const std::vector<Sample> out = tone(t.inc);
@@ -329,7 +329,7 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
                       i.sinad, f.sfdr, w.sfdr);
         figures += line;
         EXPECT_GE(sfdr, t.min_dbc) << "phase_inc " << std::hex << t.inc;
-        EXPECT_GE(sinad, 93.5) << "phase_inc " << std::hex << t.inc;
+        EXPECT_GE(sinad, 97) << "phase_inc " << std::hex << t.inc;
         EXPECT_LT(d.sfdr, 72.5) << "dds, phase_inc " << std::hex << t.inc;
         if (t.inc == shown) {
             ASSERT_TRUE(write_spectra("nco_spectrum.txt", dds_power, d, sine_power, s));
