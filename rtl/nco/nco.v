@@ -198,8 +198,8 @@ module nco #(
         .dout(word_c)
     );
     // With FINE = 1, u of each word beside it, from sine_fine: the word stands for
-    // w + (2 * u - 15) / 32 of the sine's magnitude. With FINE = 0, u = 8 stands for w + 1/32 and
-    // is not read: the sums below then take 2^23 for their rounding alone.
+    // w + (2 * u - 15) / 32 of the sine's magnitude. With FINE = 0 nothing is read, and the sums
+    // below take 2^23 for their rounding alone.
     wire [3:0] fine_s, fine_c;
     if (FINE == 1) begin : fine
         sine_fine fine_rom_s (
