@@ -11,7 +11,7 @@ import sys
 
 from . import build, data, tools
 
-BLOCK = re.compile(r"^<!-- figures: ([a-z0-9 _-]*) -->$")
+BLOCK = re.compile(r"^<!-- figures: ([a-z0-9 _:-]*) -->$")
 END = "<!-- end figures -->"
 
 
@@ -149,7 +149,7 @@ def block(p, name, args):
     p.fmax_file = "fmax.txt"
     out = []
     w = out.append
-    toolchain_args = name in ("runs", "parts", "tools", "boards")
+    toolchain_args = name in ("runs", "parts", "tools", "boards", "fine-cost")
     if toolchain_args and args:
         if args[0] in tools.DATA_FILE:
             p.fmax_file = tools.DATA_FILE[args[0]]
@@ -222,6 +222,16 @@ def block(p, name, args):
                 w(f"On the table's own words, as with `FINE = 0`, it gives {r[14]} dBc at 0xB6DB6DB7, and on exact")
                 w(f"sine and cosine values {r[13]} dBc; the NCO, its words' rounding put back to within 1/32 LSB,")
                 w(f"gives {r[4]} dBc.")
+    elif name == "fine-cost":
+        # Pairs FINE:COARSE of runs, the same build with FINE = 1 and 0 on one part.
+        w("| Part | `FINE = 1` | `FINE = 0` | What `FINE = 1` costs |")
+        w("|------|------------|------------|-----------------------|")
+        for pair in args[1:]:
+            fine, _, coarse = pair.partition(":")
+            counts = [[p.fmax(r, c) for c in ("luts", "ffs", "rams")] for r in (fine, coarse)]
+            cells = [f"{a} LUTs, {b} FFs, {c} RAMs (`{r}`)" for (a, b, c), r in zip(counts, (fine, coarse))]
+            more = [int(x) - int(y) if x.isdigit() and y.isdigit() else 0 for x, y in zip(*counts)]
+            w(f"| {p.part_name(fine)} | {cells[0]} | {cells[1]} | {more[0]:+d} LUTs, {more[1]:+d} FFs, {more[2]:+d} RAMs |")
     elif name == "speed":
         w("| Run | Part | Cells | Fmax over seeds 1-5 | Median | Seeds 1, 2, 3, 4, 5 | Floor |")
         w("|-----|------|-------|---------------------|--------|---------------------|-------|")

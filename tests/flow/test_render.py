@@ -54,6 +54,16 @@ class Render(unittest.TestCase):
         rows = self.parts(self.tree(kinds=KINDS.replace("kind dds   0.9 4", "kind dds   0.95 4")))
         self.assertEqual(rows[1][9:], ["0.95x, 4 RAMs (0.93x)", "no"])
 
+    def test_fine_cost(self):
+        # A pair's row: both builds' cells and what the first takes more, from the toolchain's file.
+        p = render.Pages(self.tree(), table.Table(self.tree()))
+        rows = render.block(p, "fine-cost", ["debian", "nco_a:dds_a"])
+        self.assertEqual(p.errors, [])
+        self.assertEqual(rows[2], "| HX8K-CT256 | 810 LUTs, 2146 FFs, 9 RAMs (`nco_a`) | 131 LUTs, 428 FFs, 4 RAMs (`dds_a`) |"
+                                  " +679 LUTs, +1718 FFs, +5 RAMs |")
+        render.block(p, "fine-cost", ["debian", "nco_a:no_such_run"])
+        self.assertIn("bench/data/fmax.txt: no luts of no_such_run", p.errors)
+
     def test_tone_kind(self):
         cases = {"0x00100000": "multiple of 2^20", "0x00080000": "odd multiple of 2^19",
                  "0x00040000": "odd multiple of 2^18", "0x0a3d70a4": "non-coherent",
