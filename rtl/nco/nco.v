@@ -42,8 +42,9 @@
 // DSP = 0 (the default) builds the products by shift and add, one short adder a stage, for any
 // fabric; DSP = 1 builds them in three iCE40 SB_MAC16 blocks that nco_mac.v instantiates; DSP = 2
 // takes them from nco_product.v, written as * for a family whose synthesis maps that to its
-// multipliers (ECP5, Gowin), or from Nexus's 9 x 9 blocks (nexus/nco_product.v, which nco_nexus.f
-// lists in place of it). All give the same samples.
+// multipliers (Gowin; ECP5 and Nexus too, with the factors in fabric), or from the blocks with
+// their own registers: ECP5's MULT18X18D (ecp5/nco_product.v, which nco_ecp5.f lists in place of
+// it) or Nexus's 9 x 9 blocks (nexus/nco_product.v, in nco_nexus.f). All give the same samples.
 // Synthesize the DSP build without synth_ice40 -dsp: the blocks are instantiated, and Yosys
 // 0.71's ice40_dsp pass ties their clocks to 0.
 module nco #(

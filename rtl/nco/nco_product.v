@@ -1,9 +1,10 @@
 // p = a * b, for a signed a and an unsigned b, 4 enabled edges (ce high) after them; at an edge
 // with ce low nothing moves. nco's DSP = 2 build takes its two products from it. Written as * with
 // the factors registered and the product after it registered three times, for a synthesis that
-// maps it to the part's multipliers (ECP5, Gowin) and their registers. On Nexus, whose synthesis
-// leaves the factors' registers in fabric and whose 18 x 18 multiplier is slower than its block
-// RAM, nexus/nco_product.v is this module on 9 x 9 blocks (nco_nexus.f lists it in place of this).
+// maps it to the part's multipliers (Gowin) and their registers. ECP5's and Nexus's synthesis
+// leave the factors' registers in fabric: ecp5/nco_product.v is this module on a MULT18X18D with
+// its own registers (nco_ecp5.f lists it in place of this), and nexus/nco_product.v on 9 x 9
+// blocks, as Nexus's 18 x 18 multiplier is slower than its block RAM (nco_nexus.f).
 module nco_product (
     input wire clk,
     input wire ce,

@@ -75,7 +75,13 @@ hdl.icarus.nexus_product)
     # The Nexus build's products on the block itself, under Yosys's model of it.
     nexus_dsp_model MULT9X9.v || { echo "FAIL: the MULT9X9 model"; exit 1; }
     iverilog -g2012 -Wall -Wno-timescale -o nexus_product.vvp MULT9X9.v \
-        "$root/rtl/nco/nexus/nco_product.v" "$here/nexus_product_tb.v" && simulate nexus_product.vvp
+        "$root/rtl/nco/nexus/nco_product.v" "$here/product_tb.v" && simulate nexus_product.vvp
+    ;;
+hdl.icarus.ecp5_product)
+    need iverilog vvp
+    # The ECP5 build's products on the block, under the tests' model of its configuration.
+    iverilog -g2012 -Wall -Wno-timescale -o ecp5_product.vvp "$here/MULT18X18D.v" \
+        "$root/rtl/nco/ecp5/nco_product.v" "$here/product_tb.v" && simulate ecp5_product.vvp
     ;;
 hdl.icarus.timing)
     need iverilog vvp
@@ -111,7 +117,7 @@ hdl.verilator.lint)
     # (a file of the lint's own: hdl.verilator.build may write its copy at the same time)
     mkdir -p lint && mac_model lint/SB_MAC16.v || { echo "FAIL: the SB_MAC16 model"; exit 1; }
     nexus_dsp_model lint/MULT9X9.v || { echo "FAIL: the MULT9X9 model"; exit 1; }
-    mac="$here/verilator/cells.vlt $dir/lint/SB_MAC16.v $dir/lint/MULT9X9.v"
+    mac="$here/verilator/cells.vlt $dir/lint/SB_MAC16.v $dir/lint/MULT9X9.v $here/MULT18X18D.v"
     # Each design once: runs that build the same top from the same list and parameters on other
     # parts are one lint.
     linted=
@@ -131,8 +137,10 @@ hdl.verilator.lint)
         lint --timing --timescale 1ns/1ps --top-module ${top}_timing_tb "$rom" \
             $(list_files "$root/rtl/dds/dds.f") "$here/${top}_timing_tb.v"
     done
-    lint --timing --timescale 1ns/1ps --top-module nexus_product_tb $mac \
-        "$root/rtl/nco/nexus/nco_product.v" "$here/nexus_product_tb.v"
+    for family in nexus ecp5; do
+        lint --timing --timescale 1ns/1ps --top-module product_tb $mac \
+            "$root/rtl/nco/$family/nco_product.v" "$here/product_tb.v"
+    done
     # Each board's testbench on its design (rtl/TOP/TOP_tb.v), and each module's testbench on
     # its list (rtl/*/NAME_tb.f, the glob that the module tests read), their includes from rtl/.
     for run in $(runs); do

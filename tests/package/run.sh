@@ -118,7 +118,7 @@ package.deb)
     sh "$tests_dir/docs/links.sh" "$work/root$doc" || fail "links of the packaged pages"
     # Each design of the packaged table through its packaged file list, on the packaged program's
     # file, as a user would first try them (each top and list once), with Yosys's SB_MAC16 and
-    # MULT9X9 models for the builds on iCE40 and Nexus DSP blocks.
+    # MULT9X9 models for the builds on iCE40 and Nexus DSP blocks, and the tests' MULT18X18D for ECP5's.
     packaged=$work/root$doc
     root=$repo
     # shellcheck source=bench/flow.sh
@@ -130,7 +130,8 @@ package.deb)
     done | sort -u | while read -r top list params; do
         # shellcheck disable=SC2046 # the parameters, one word each
         verilator --lint-only -Wall --top-module "$top" $(echo "$params" | tr , '\n' | sed -n 's/^[A-Z]/-G&/p') \
-            "$tests_dir/hdl/verilator/cells.vlt" "$work/SB_MAC16.v" "$work/MULT9X9.v" "$work/run/sine_rom.v" -F "$packaged/$list" &&
+            "$tests_dir/hdl/verilator/cells.vlt" "$work/SB_MAC16.v" "$work/MULT9X9.v" "$tests_dir/hdl/MULT18X18D.v" \
+            "$work/run/sine_rom.v" -F "$packaged/$list" &&
             echo "the packaged $top ($params) lints clean" || fail "the packaged $top ($params) does not lint clean"
     done
     lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"

@@ -1,8 +1,8 @@
 `timescale 1ns / 1ps
-// rtl/nco/nexus/nco_product.v on Yosys's model of the Nexus MULT9X9 against a * b: after the
-// fourth enabled edge from a pair of factors, p is their product; at an edge with ce low it
-// holds. The factors: the corners of their ranges, then 20000 random pairs, ce low at random.
-module nexus_product_tb;
+// A family's nco_product (rtl/nco/nexus/ or ecp5/nco_product.v) on a model of its blocks against
+// a * b: after the fourth enabled edge from a pair of factors, p is their product; at an edge with
+// ce low it holds. The factors: the corners of their ranges, then 20000 random pairs, ce low at random.
+module product_tb;
     reg clk = 1'b0;
     reg ce = 1'b1;
     reg signed [15:0] a = 16'sd0;
