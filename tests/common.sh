@@ -123,7 +123,7 @@ ecp5_readback() {
     fine=
     # shellcheck disable=SC2154 # list and params are run_info's
     if (cd "$root" && list_files "$list") | grep -q '/sine_fine\.v$' && ! echo ",$params," | grep -q ',FINE=0,'; then
-        fine="--fine $root/rtl/nco/sine_fine.v 2"
+        fine="--fine 2"
     fi
     # shellcheck disable=SC2086 # the option, its words
     python3 "$tests_dir/hdl/ecp5_bram.py" "$1.readback.config" "$2" "$3" ${4:+"$4"} $fine ||

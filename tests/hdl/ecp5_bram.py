@@ -1,35 +1,27 @@
 """The block RAM words of an ECP5 bitstream, read back by ecpunpack, against the ROM's table.
 
-    python3 ecp5_bram.py CONFIG ROM [BLOCKS [OTHERS]] [--fine SINE_FINE COUNT]
+    python3 ecp5_bram.py CONFIG ROM [BLOCKS [OTHERS]] [--fine COUNT]
 
 CONFIG is ecpunpack's text configuration; ROM the generated sine_rom.v. Every `.bram_init`
 block of a DP16KD holds 2048 9-bit halves, two a word, low half first: each block's 1024 words
 must be the table's, but for OTHERS blocks (0 unless given) that hold other words, such as a
-board's command table, and for COUNT blocks that hold the NCO's 4-bit words of SINE_FINE
-(rtl/nco/sine_fine.v), two a half, low word first. BLOCKS, if given, is how many blocks there
+board's command table, and for COUNT blocks that hold the NCO's 4-bit words of sine_fine.v,
+two a half, low word first, as rtl/nco/sine_fine.py works them out from ROM's words. BLOCKS, if given, is how many blocks there
 must be. Exits 0 when all match.
 """
 
-import re
+import os
 import sys
+
+# The one reader of sine_rom.v's words, and what sine_fine.v holds for them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "rtl", "nco"))
+from sine_fine import residuals, words  # noqa: E402
 
 
 def table(rom_path):
     """The 1024 words of sine_rom.v, by address."""
-    words = {}
     with open(rom_path, encoding="ascii") as rom:
-        for line in rom:
-            m = re.match(r"\s*(\d+):dout<=\t16'd(\d+);", line)
-            if m:
-                words[int(m.group(1))] = int(m.group(2))
-    return [words[a] for a in range(1024)]
-
-
-def fine_table(path):
-    """The 1024 4-bit words of sine_fine.v, by address."""
-    with open(path, encoding="ascii") as f:
-        words = {int(a): int(u) for a, u in re.findall(r"10'd(\d+): dout <= 4'd(\d+);", f.read())}
-    return [words[a] for a in range(1024)]
+        return words(rom.read())
 
 
 def blocks(config_path):
@@ -49,15 +41,16 @@ def blocks(config_path):
 
 
 def main(argv):
-    fine, fine_count = None, 0
+    fine_count = 0
     if "--fine" in argv:
         at = argv.index("--fine")
-        fine, fine_count = fine_table(argv[at + 1]), int(argv[at + 2])
-        argv = argv[:at] + argv[at + 3:]
+        fine_count = int(argv[at + 1])
+        argv = argv[:at] + argv[at + 2:]
     if len(argv) not in (3, 4, 5):
         print(__doc__.strip(), file=sys.stderr)
         return 2
     want = table(argv[2])
+    fine = residuals(want) if fine_count else None
     found = blocks(argv[1])
     failed = False
     others = int(argv[4]) if len(argv) == 5 else 0
