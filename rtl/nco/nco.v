@@ -28,19 +28,22 @@
 // sine, and the one rounding left is the output's. With FINE = 0, R = 2^23, the rounding alone,
 // and sine_fine is not read: two block RAMs fewer, and the table's rounding in every sample.
 //
-// Latency: LATENCY enabled edges, 27, 25 with DSP = 1, or 15 with DSP = 2, for every phase_inc: the phase reached
-// at one enabled edge (counting phase_inc and phase_offset as sampled at that edge) is the sample
+// Latency: LATENCY enabled edges, 27, 24 with DSP = 1, or 15 with DSP = 2, for every phase_inc: the
+// phase reached at one enabled edge (counting phase_inc and phase_offset as sampled at that edge) is the sample
 // after the LATENCY-th enabled edge from it. ce: at an edge with ce low (and rst low) no register
 // moves, and valid and the outputs hold; the ROMs' output registers reload the words they hold.
 // rst is synchronous and active high, acts at any edge whatever ce, and must be asserted once
-// after power-up: at an edge with rst high the phase accumulator (every stage of dds_phase) and the
-// output stage are cleared, and the phase of that edge is phase_offset. The stages in between are
+// after power-up: at an edge with rst high the phase accumulator (every stage of dds_phase, or
+// nco_phase_mac's accumulator) and the output stage are cleared, and the phase of that edge is phase_offset. The stages in between are
 // not cleared; what they hold never shows, because valid is low from that edge until its samples
 // come out, LATENCY enabled edges after it, and sine and cosine are 0 while valid is low. Tie ce to
 // 1 and phase_offset to 0 to use the design without them.
 //
 // DSP = 0 (the default) builds the products by shift and add, one short adder a stage, for any
-// fabric; DSP = 1 builds them in three iCE40 SB_MAC16 blocks that nco_mac.v instantiates; DSP = 2
+// fabric; DSP = 1, for the iCE40 UP5K, builds them and the phase in seven of its eight SB_MAC16
+// blocks (nco_mac.v, nco_add.v and nco_phase_mac.v, which nco_dsp.f adds), each at a place of its
+// own that a BEL attribute gives nextpnr, so that no seed leaves a signal crossing the part
+// between two registers; DSP = 2
 // takes them from nco_product.v, written as * for a family whose synthesis maps that to its
 // multipliers (Gowin; ECP5 and Nexus too, with the factors in fabric), or from the blocks with
 // their own registers: ECP5's MULT18X18D (ecp5/nco_product.v, which nco_ecp5.f lists in place of
@@ -60,15 +63,16 @@ module nco #(
     output reg signed [15:0] sine,
     output reg signed [15:0] cosine
 );
-    // Enabled edges from phase_inc to the outputs, stage by stage: the phase (dds_phase's 32 / W),
-    // S and C as ones' complements (the addresses in 2 or 1, the ROMs, their words, the signs),
-    // then the products and the rounded sums (nco_mac's 4, r's register, 4 slices and the 2 of the
-    // tests for the held values; or a stage for the negation's sum, nco_mul's 15 + 1 or nco_product's
-    // 4, and one sum), and the output stage.
-    localparam PHASE_W = DSP == 1 ? 4 : 8;
-    localparam PHASE_EDGES = 32 / PHASE_W;
+    // Enabled edges from phase_inc to the outputs, stage by stage: the phase (dds_phase's 32 / W, or
+    // nco_phase_mac's 5), S and C as ones' complements (the addresses in 2 or 1, the ROMs, their
+    // words, the signs), then the products and the rounded sums (3 beside m, nco_mac's 4, r's
+    // register, nco_add's 2, x's register and the 2 of the tests for the held values; or a stage
+    // for the negation's sum, nco_mul's 15 + 1 or nco_product's 4, and one sum), and the output
+    // stage.
+    localparam PHASE_W = 8;
+    localparam PHASE_EDGES = DSP == 1 ? 5 : 32 / PHASE_W;
     localparam WORD_EDGES = (DSP == 1 ? 2 : 1) + 3;
-    localparam SUM_EDGES = DSP == 1 ? 4 + 1 + 4 + 2 : DSP == 2 ? 1 + 4 + 1 : 1 + 15 + 1 + 1;
+    localparam SUM_EDGES = DSP == 1 ? 3 + 4 + 1 + 2 + 1 + 2 : DSP == 2 ? 1 + 4 + 1 : 1 + 15 + 1 + 1;
     localparam LATENCY = PHASE_EDGES + WORD_EDGES + SUM_EDGES + 1;
 
     if (DSP < 0 || DSP > 2) begin : check
@@ -78,44 +82,62 @@ module nco #(
         nco_FINE_must_be_0_or_1 stop ();
     end
 
-    // The phase, PHASE_EDGES late: in 8-bit slices, or in 4-bit ones for the DSP build, whose part
-    // is slower. Its 5 lowest bits are below what the correction needs.
+    // The phase, PHASE_EDGES late: in 8-bit slices of the fabric, or for the DSP build, whose part
+    // is slower, in two SB_MAC16 blocks at the UP5K's right edge. Its 5 lowest bits are below what
+    // the correction needs.
     wire [11:0] p;
     wire [14:0] d15;
     wire [4:0] unused_phase_low;
-    dds_phase #(
-        .W(PHASE_W)
-    ) acc (
-        .clk(clk),
-        .rst(rst),
-        .ce(ce),
-        .phase_inc(phase_inc),
-        .phase_offset(phase_offset),
-        .phase({p, d15, unused_phase_low})
-    );
+    if (DSP == 1) begin : phase_mac
+        nco_phase_mac #(
+            .ACCUMULATOR_BEL("X25/Y23/mac16_0"),
+            .ADDER_BEL("X25/Y15/mac16_0")
+        ) phase_sum (
+            .clk(clk),
+            .rst(rst),
+            .ce(ce),
+            .phase_inc(phase_inc),
+            .phase_offset(phase_offset),
+            .phase({p, d15, unused_phase_low})
+        );
+    end else begin : phase_fabric
+        dds_phase #(
+            .W(PHASE_W)
+        ) acc (
+            .clk(clk),
+            .rst(rst),
+            .ce(ce),
+            .phase_inc(phase_inc),
+            .phase_offset(phase_offset),
+            .phase({p, d15, unused_phase_low})
+        );
+    end
 
     // m = floor(d15 * 25736 / 2^15), d as a fraction of a step times 2*pi/4096 * 2^24, beside the
     // ROMs: in fabric 3 edges after the phase (m_c), then 2 edges more to meet S and C; in a DSP
-    // block 5 edges after it.
+    // block 8 edges after it, where S and C wait 3 edges for it.
     wire [14:0] m_c;
     if (DSP == 1) begin : m_product
-        // One SB_MAC16, registered throughout: d15 * 25736 4 edges after the phase, m one after.
+        // d15 registered once more in fabric on its way to the block, then one SB_MAC16,
+        // registered throughout: d15 * 25736 4 edges later, and m registered three times in
+        // fabric on its way to the products, which stand at the other edge of the part.
         wire [31:0] product;
-        reg [14:0] m_q;
+        reg [14:0] d15_r, m_a, m_b, m_q;
+        always @(posedge clk) if (ce) {m_q, m_b, m_a, d15_r} <= {m_b, m_a, product[29:15], d15};
         nco_mac #(
-            .A_SIGNED(0)
+            .A_SIGNED(0),
+            .BEL("X0/Y15/mac16_0")
         ) mac_m (
             .clk(clk),
             .ce(ce),
             .a(16'd25736),
-            .b({1'b0, d15}),
+            .b({1'b0, d15_r}),
             .c(16'd0),
             .d(16'd0),
             .o(product)
         );
         wire [14:0] unused_product_low = product[14:0];
         wire [1:0] unused_product_high = product[31:30];
-        always @(posedge clk) if (ce) m_q <= product[29:15];
         assign m_c = m_q;
     end else begin : m_sums
         // The constant 25736 = 2^14 + 2^13 + 2^10 + 2^7 + 2^3 in three short sums: d15 * 3 and
@@ -138,7 +160,7 @@ module nco #(
         end
         assign m_c = z[26:12];
     end
-    // m, 5 edges after the phase, beside S and C.
+    // m, 5 edges after the phase, beside S and C (8 with DSP = 1, where S and C wait 3 more).
     wire [14:0] m;
     if (DSP == 1) begin : m_ready
         assign m = m_c;
@@ -256,86 +278,83 @@ module nco #(
         else held = x[15:0];
     endfunction
     if (DSP == 1) begin : mac
-        // Sum 0 is the sine, S + C * m, sum 1 the cosine, C + (-S) * m. Each has its product in an
-        // SB_MAC16, 4 edges: with the factor as ones + one, its product with m is ones * m +
-        // (one ? m : 0), and that second term goes in beside the rounding 2^23 at the block's
-        // adder, so that no carry chain negates anything. The top byte of the block's sum is the
-        // rounded correction r. Registered in fabric one edge after the block, r is added to the
-        // base, ones + one (its carry going in at the bottom), in 4-bit slices, one an edge; the
-        // last two stages find the two values to hold, from tests of at most 4 bits an edge (a
-        // test of a slice made as the slice is, the tests put together an edge later).
+        // Sum 0 is the sine, S + C * m, sum 1 the cosine, C + (-S) * m, each in two SB_MAC16
+        // blocks with every register of theirs in use: the sine's at the UP5K's left edge, the
+        // cosine's at its right (the BEL of each), and a register of the fabric on the way of each
+        // signal between a block and another or the fabric. First the product, 4 edges in nco_mac:
+        // with the factor as ones + one, ones * m + (one ? m : 0), that second term at the block's
+        // adder with the rounding 2^23 (or 2^19 * (2 * f + 1)), so that no carry chain negates
+        // anything, and with the base's one there too, as 2^24. The top byte of the block's sum is
+        // the rounded correction r, plus that one. Registered in fabric, r is added to the base's
+        // ones in nco_add, 2 edges; its sum x, registered in fabric, is tested for the two values
+        // to hold, by tests of at most 4 bits put together an edge later.
         genvar ch;
         for (ch = 0; ch < 2; ch = ch + 1) begin : sum
-            wire [15:0] factor = ch == 0 ? ones_c : ones_neg_s;
-            // The rounding, and the base's u: 2^23, or 2^19 * (2 * f + 1), over the block's C.
-            wire [15:0] rounding = FINE == 1 ? {8'd0, ch == 0 ? f_s : f_c, 1'b1, 3'd0} : 16'h0080;
-            wire factor_one = ch == 0 ? one_c : one_neg_s;
-            wire [15:0] base = ch == 0 ? ~ones_neg_s : ones_c;
-            wire base_one = ch == 0 ? !one_neg_s : one_c;
+            // The factor, C or -S as ones + one, its one held as its complement (so that it
+            // clears the block's D straight from a register), the rounding with the base's one,
+            // and the base's ones: 3 edges on, to meet m.
+            wire [15:0] factor_now = ch == 0 ? ones_c : ones_neg_s;
+            wire zero_now = ch == 0 ? !one_c : !one_neg_s;
+            wire [15:0] rounding_now = {7'd0, ch == 0 ? !one_neg_s : one_c,
+                                        FINE == 1 ? {ch == 0 ? f_s : f_c, 4'b1000} : 8'h80};
+            wire [15:0] base_now = ch == 0 ? ~ones_neg_s : ones_c;
+            localparam WAIT = 49;
+            reg [3*WAIT-1:0] wait_line;
+            always @(posedge clk)
+                if (ce) wait_line <= {wait_line[2*WAIT-1:0], factor_now, zero_now, rounding_now, base_now};
+            wire [15:0] factor, rounding, base;
+            wire factor_zero;
+            assign {factor, factor_zero, rounding, base} = wait_line[3*WAIT-1-:WAIT];
             wire [31:0] product;
             nco_mac #(
-                .A_SIGNED(1)
+                .A_SIGNED(1),
+                .BEL(ch == 0 ? "X0/Y10/mac16_0" : "X25/Y10/mac16_0")
             ) mac (
                 .clk(clk),
                 .ce(ce),
                 .a(factor),
                 .b({1'b0, m}),
                 .c(rounding),
-                .d(factor_one ? {1'b0, m} : 16'd0),
+                .d(factor_zero ? 16'd0 : {1'b0, m}),
                 .o(product)
             );
             wire [23:0] unused_low = product[23:0];
             // The base, 5 edges on: 4 beside the block, 1 beside r's register.
             reg [16*4-1:0] base_line;
-            reg [3:0] one_line;
             reg [15:0] base_r;
-            reg one_r;
             reg [7:0] r;
             always @(posedge clk) if (ce) begin
                 base_line <= {base_line[16*3-1:0], base};
-                one_line <= {one_line[2:0], base_one};
-                {base_r, one_r} <= {base_line[16*4-1-:16], one_line[3]};
+                base_r <= base_line[16*4-1-:16];
                 r <= product[31:24];
             end
-            // The slices: bits 3:0 with the carry in, 7:4, 11:8, then 16:12 with the signs; each
-            // takes the carry of the one before and passes the bits above it on. A slice's top
-            // bit is written as t + t + carry, t a bit of the slice, so that its carry out is a
-            // bit of the carry chain's own sum.
-            reg [3:0] x0, x0_b, x0_c, x1, x1_b, x2, r_1;
-            reg [4:0] x3;
-            reg [11:0] base_1, x_low;
-            reg [7:0] base_2;
-            reg [3:0] base_3;
-            reg c1, c2, c3, sign_1, sign_2, sign_3;
-            reg zero_0, zero_0c, zero_1, zero_01, zero_2;  // slices of x that are 0
-            reg unused_0, unused_1, unused_2, unused_3;
+            wire [31:0] x_sum;
+            nco_add #(
+                .BEL(ch == 0 ? "X0/Y5/mac16_0" : "X25/Y5/mac16_0")
+            ) add (
+                .clk(clk),
+                .ce (ce),
+                .a  ({{16{base_r[15]}}, base_r}),
+                .b  ({{24{r[7]}}, r}),
+                .o  (x_sum)
+            );
+            wire [14:0] unused_sum_high = x_sum[31:17];
+            // x, and whether it is 32768 or -32768. x lies in -32768..32768, so 32768 is the one x
+            // with x[16:15] = 01, and -32768 the one negative x with x[14:0] = 0.
+            reg [16:0] x;
+            reg [15:0] x_r, x_rr;
+            reg [3:0] low_zero;
+            reg top_max, at_max, at_min;
             always @(posedge clk) if (ce) begin
-                {c1, x0, unused_0} <= {base_r[3], base_r[3:0], one_r} + {base_r[3], r[3:0], 1'b1};
-                {base_1, r_1, sign_1} <= {base_r[15:4], r[7:4], r[7]};
-                {c2, x1, unused_1} <= {base_1[3], base_1[3:0], c1} + {base_1[3], r_1, 1'b1};
-                {base_2, sign_2, x0_b} <= {base_1[11:4], sign_1, x0};
-                zero_0 <= x0 == 4'd0;
-                {c3, x2, unused_2} <= {base_2[3], base_2[3:0], c2} + {base_2[3], {4{sign_2}}, 1'b1};
-                {base_3, sign_3, x1_b, x0_c} <= {base_2[7:4], sign_2, x1, x0_b};
-                {zero_0c, zero_1} <= {zero_0, x1 == 4'd0};
-                {x3, unused_3} <= {base_3[3], base_3, c3} + {{5{sign_3}}, 1'b1};
-                x_low <= {x2, x1_b, x0_c};
-                {zero_01, zero_2} <= {zero_0c && zero_1, x2 == 4'd0};
-            end
-            // x, and whether it is 32768 or -32768, from tests of at most 4 bits an edge.
-            reg [15:0] x, x_r;
-            reg top_max, top_min, top_zero, low_zero, at_max, at_min;
-            always @(posedge clk) if (ce) begin
-                x <= {x3[3:0], x_low};
-                top_max <= !x3[4] && x3[3];
-                top_min <= x3[4] && x3[3];
-                top_zero <= x3[2:0] == 3'd0;
-                low_zero <= zero_01 && zero_2;
-                x_r <= x;
+                x <= x_sum[16:0];
+                x_r <= x[15:0];
+                top_max <= !x[16] && x[15];
+                low_zero <= {x[16] && x[14:12] == 3'd0, x[11:8] == 4'd0, x[7:4] == 4'd0, x[3:0] == 4'd0};
+                x_rr <= x_r;
                 at_max <= top_max;
-                at_min <= top_min && top_zero && low_zero;
+                at_min <= &low_zero;
             end
-            wire [15:0] h = at_max ? 16'h7fff : at_min ? 16'h8001 : x_r;
+            wire [15:0] h = at_max ? 16'h7fff : at_min ? 16'h8001 : x_rr;
         end
         assign sine_h = sum[0].h;
         assign cosine_h = sum[1].h;

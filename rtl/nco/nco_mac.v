@@ -7,7 +7,8 @@
 // reads this file; the fabric build does not. Simulation needs the SB_MAC16 model of Yosys's
 // ice40/cells_sim.v.
 module nco_mac #(
-    parameter A_SIGNED = 1
+    parameter A_SIGNED = 1,
+    parameter BEL = ""  // the block's place, as nextpnr names it (X0/Y5/mac16_0): required
 ) (
     input wire clk,
     input wire ce,
@@ -17,9 +18,13 @@ module nco_mac #(
     input wire [15:0] d,
     output wire [31:0] o
 );
+    if (BEL == "") begin : check_BEL
+        nco_mac_BEL_must_name_a_place stop ();
+    end
     reg [31:0] cd_a, cd_b;
     always @(posedge clk) if (ce) {cd_b, cd_a} <= {cd_a, c, d};
     wire unused_co, unused_accumco, unused_signextout;
+    (* BEL = BEL *)
     SB_MAC16 #(
         .C_REG(1'b1),
         .A_REG(1'b1),

@@ -17,12 +17,12 @@ mkdir -p "$SINE_ROM_WORK/$name" && cd "$SINE_ROM_WORK/$name" || exit 1
 "$SINE_ROM_GEN" || exit 1
 files=$(list_files "$2") || exit 1
 models=
-case $files in *nco_mac.v*)
+# shellcheck disable=SC2086 # the file names, one word each
+if grep -qE '^[[:space:]]*SB_MAC16[[:space:]]' $files; then
     need yosys-config
     mac_model SB_MAC16.v || { echo "FAIL: the SB_MAC16 model"; exit 1; }
     models=SB_MAC16.v
-    ;;
-esac
+fi
 # shellcheck disable=SC2086 # the file names, one word each
 iverilog -g2012 -Wall -Wno-timescale -DNO_ICE40_DEFAULT_ASSIGNMENTS -I"$root/rtl" -s "${name}_tb" -o "$name.vvp" \
     sine_rom.v $models $files || { echo "FAIL: ${name}_tb does not compile"; exit 1; }
