@@ -1,0 +1,2 @@
+nco_add.v
+nco_add_tb.v

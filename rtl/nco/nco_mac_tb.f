@@ -1,0 +1,2 @@
+nco_mac.v
+nco_mac_tb.v
