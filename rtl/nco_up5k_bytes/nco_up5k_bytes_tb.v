@@ -41,28 +41,7 @@ module nco_up5k_bytes_tb;
         .cosine(cosine_ref)
     );
 
-    task put(input [1:0] lane, input [7:0] value);
-        begin
-            {write, sel, data} = {1'b1, lane, value};
-            edge_;
-            write = 1'b0;
-        end
-    endtask
-    // A word's bytes written 2, 0, 3, 1, byte 0 first with a wrong value, then loaded.
-    task load_word(input [31:0] word);
-        begin
-            put(2'd0, ~word[7:0]);
-            put(2'd2, word[23:16]);
-            put(2'd0, word[7:0]);
-            put(2'd3, word[31:24]);
-            put(2'd1, word[15:8]);
-            load = 1'b1;
-            edge_;
-            load = 1'b0;
-        end
-    endtask
-
-`define WRAPPER_LOAD load_word
+`define WRAPPER_BYTES
 `include "serial_word/wrapper_bench.vh"
-`undef WRAPPER_LOAD
+`undef WRAPPER_BYTES
 endmodule
