@@ -1,7 +1,8 @@
 # Thin driver around CMake. `make` builds and writes ./sine_rom.v (needs only make, cmake and a
-# C++17 compiler); `make test` runs every test, and as root on Debian installs their tools first
-# (`make deps` installs them alone). The sanitizer and Windows builds run as tests of the release
-# build (stage.*), beside the others. JOBS is the one job count: of the build, of CTest, and of the
+# C++17 compiler); `make test` runs the tests a contributor runs after each change (every behaviour,
+# each FPGA family built once), `make check` every test (every run of the table, every board, every
+# package, the sanitizer, cross and Windows builds); as root on Debian both install their tools
+# first (`make deps` installs them alone). JOBS is the one job count: of the build, of CTest, and of the
 # builds that tests run. `make install` installs the release build into PREFIX (default /usr/local),
 # under DESTDIR if set, as GNU makefiles do.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -10,7 +11,7 @@ PREFIX ?= /usr/local
 export SINE_ROM_SKIP_LOG := $(CURDIR)/build/skipped.txt
 export SINE_ROM_APT_LOG := $(CURDIR)/build/apt-get.log
 
-.PHONY: all build deps test install clean
+.PHONY: all build deps test check install clean
 
 all: build
 	./build/sine_rom_gen
@@ -22,10 +23,10 @@ build:
 deps:
 	sh tests/tools.sh
 
-test: deps
+test check: deps
 	@mkdir -p build && rm -f $(SINE_ROM_SKIP_LOG)
 	$(MAKE) --no-print-directory build
-	ctest --preset release -j $(JOBS)
+	ctest --preset $@ -j $(JOBS)
 	@sh tests/skipped.sh $(SINE_ROM_SKIP_LOG)
 
 install: build

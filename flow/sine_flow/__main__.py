@@ -24,12 +24,12 @@ def info(args, t):
 
 def runs(args, t):
     selected = t.toolchain_runs(args.toolchain) if args.toolchain else t.runs
-    for run in selected:
-        if (args.kind and run.kind not in args.kind) or (args.not_kind and run.kind in args.not_kind):
-            continue
-        if args.family and run.family not in args.family:
-            continue
-        print(f"{run.run}:{run.family}" if args.with_family else run.run)
+    selected = [run for run in selected
+                if not (args.kind and run.kind not in args.kind) and not (args.not_kind and run.kind in args.not_kind)
+                and not (args.family and run.family not in args.family)]
+    for run, tier in table.tiers(selected):
+        fields = [run.run] + ([run.family] if args.with_family else []) + ([tier] if args.with_tier else [])
+        print(":".join(fields))
 
 
 def main(argv=None):
@@ -42,6 +42,7 @@ def main(argv=None):
     p.add_argument("--not-kind", action="append", help="not of this kind")
     p.add_argument("--family", action="append", help="of this family only")
     p.add_argument("--with-family", action="store_true", help="each as RUN:FAMILY")
+    p.add_argument("--with-tier", action="store_true", help="and then its tier: test for the first of its family, else check")
     def command(name, help, *names):
         """A command and its arguments: NAME, NAME* (any number) or NAME+ (one or more)."""
         p = sub.add_parser(name, help=help)

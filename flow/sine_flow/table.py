@@ -137,3 +137,14 @@ class Table:
         if toolchain not in TOOLCHAINS:
             raise TableError(f"unknown toolchain {toolchain} (debian or current)")
         return [r for r in self.runs if toolchain in r.toolchains]
+
+
+def tiers(runs):
+    """Each run with its tier of tests: "test" for the first run of its family among runs (make test
+    builds each family once), "check" for the others (make check builds them all)."""
+    seen = set()
+    out = []
+    for run in runs:
+        out.append((run, "check" if run.family in seen else "test"))
+        seen.add(run.family)
+    return out

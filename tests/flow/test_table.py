@@ -46,6 +46,14 @@ class Table(unittest.TestCase):
         with self.assertRaises(table.TableError):
             t.toolchain_runs("vendor")
 
+    def test_tiers(self):
+        # make test builds the first run of each family; make check the others too.
+        ecp5 = "rom_ecp5 sine_rom_reg rtl/r/r.f - - ecp5 lfe5u-25f 6bg381c - 300 100 rom current ECP5"
+        t = table.Table(tree(self, [ROM_HX8K, with_field(ROM_HX8K, 0, "rom_b"), ecp5, with_field(ecp5, 0, "rom_ecp5_b")]))
+        self.assertEqual([(r.run, tier) for r, tier in table.tiers(t.runs)],
+                         [("rom_hx8k", "test"), ("rom_b", "check"), ("rom_ecp5", "test"), ("rom_ecp5_b", "check")])
+        self.assertEqual([tier for _, tier in table.tiers(t.runs[1:])], ["test", "test", "check"])
+
     def test_refused(self):
         cases = {
             "a kind that is none": [with_field(ROM_HX8K, 11, "sine")],

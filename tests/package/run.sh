@@ -173,8 +173,9 @@ package.make)
     grep -q 'sine_rom_gen' "$work/second.log" || fail "second make did not run the generator"
     cmp -s "$ref" "$work/rtl/sine_rom.v" || fail "second make did not write the file"
     (cd "$work" && make rtl/sine_rom.v) 2>&1 | grep -q 'up to date' || fail "third make was not up to date"
-    # A newer tool regenerates the file, once.
-    touch "$work/bin/sine_rom_gen"
+    # A newer tool regenerates the file, once. The file is dated back first, so that the tool is
+    # newer however coarse the file system's clock.
+    touch -d @1500000000 "$work/rtl/sine_rom.v" && touch "$work/bin/sine_rom_gen"
     (cd "$work" && make rtl/sine_rom.v) 2>&1 | grep -q 'sine_rom_gen' ||
         fail "a newer sine_rom_gen did not regenerate the file"
     (cd "$work" && make rtl/sine_rom.v) 2>&1 | grep -q 'up to date' ||
