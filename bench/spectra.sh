@@ -12,8 +12,8 @@ root=$repo
 # shellcheck source=bench/flow.sh
 . "$repo/bench/flow.sh"
 cd "$repo"
-# The tools' versions first: without them nothing is built or written.
-tools=$(tool_lines verilator fftw3) || { echo "spectra.sh: nothing written" >&2 && exit 1; }
+# The programs write the versions of the Verilator and FFTW they were built with, and fail,
+# writing nothing here, when either reports none.
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
 run_tests --preset release -R '^hdl\.(generate|verilator\.build)$' ||
@@ -21,7 +21,7 @@ run_tests --preset release -R '^hdl\.(generate|verilator\.build)$' ||
 cd build/tests/hdl/verilated
 for name in dds nco dac; do
     rm -f "$name.txt"
-    SINE_ROM_DATA="$repo/bench/data" SINE_ROM_TOOLS="$tools" SINE_ROM_EXACT=0 "./${name}_test" >"$name.log" 2>&1 ||
+    SINE_ROM_DATA="$repo/bench/data" SINE_ROM_MEASURE=1 "./${name}_test" >"$name.log" 2>&1 ||
         { cat "$name.log" && echo "spectra.sh: ${name}_test failed; nothing written" >&2 && exit 1; }
 done
 for name in dds nco dac ladder; do

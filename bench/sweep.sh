@@ -9,15 +9,15 @@ root=$repo
 # shellcheck source=bench/flow.sh
 . "$repo/bench/flow.sh"
 cd "$repo"
-# The tools' versions first: without them nothing is built or written.
-tools=$(tool_lines fftw3) || { echo "sweep.sh: nothing written" >&2 && exit 1; }
+# The sweep writes the version of the FFTW it was built with, and fails, writing nothing here, when
+# FFTW reports none.
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
 run_tests --preset release -R '^hdl\.(generate|verilator\.build)$' ||
     { echo "sweep.sh: the Verilated models did not build (ctest -R hdl.verilator.build); nothing written" >&2 && exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-SINE_ROM_TOOLS=$tools build/tests/hdl/verilated/sweep >"$work/sweep.txt"
+build/tests/hdl/verilated/sweep >"$work/sweep.txt"
 mv "$work/sweep.txt" bench/data/sweep.txt
 grep '^summary' bench/data/sweep.txt
 echo "wrote bench/data/sweep.txt"

@@ -35,22 +35,14 @@ ice40_sim() {
     cmp rtl.trace "$2.trace" && echo "$2 and RTL agree at all $(wc -l <"$2.trace") edges"
 }
 
-# verilated TEST DATA TOOL... [-- ARGS]: runs one test program of the Verilated model's build
-# (hdl.verilator.build), which writes its figures with the tools' lines in SINE_ROM_TOOLS and
-# compares them with bench/data/DATA (- for none) only when SINE_ROM_EXACT is 1: when the tools
-# that run are those that DATA records.
+# verilated TEST [ARGS]: runs one test program of the Verilated model's build
+# (hdl.verilator.build), which writes its figures with the versions of the Verilator and FFTW it
+# was built with, and compares them with bench/data/ when the data file records the same.
 verilated() {
-    program=$1 data=$2
-    shift 2
-    tools=
-    while [ $# -gt 0 ] && [ "$1" != -- ]; do tools="$tools $1" && shift; done
-    [ $# -gt 0 ] && shift
+    program=$1
+    shift
     [ -x "$dir/verilated/$program" ] || { echo "FAIL: $dir/verilated/$program was not built (hdl.verilator.build)"; exit 1; }
-    exact=0
-    [ "$data" = - ] || ! same_tools "$root/bench/data/$data" || exact=1
-    # shellcheck disable=SC2086 # the tools, one word each
-    (cd "$dir/verilated" && SINE_ROM_DATA="$root/bench/data" SINE_ROM_TOOLS="$(tool_lines $tools)" \
-        SINE_ROM_EXACT=$exact "./$program" "$@")
+    (cd "$dir/verilated" && SINE_ROM_DATA="$root/bench/data" "./$program" "$@")
 }
 
 cd "$dir" || exit 1
@@ -389,28 +381,28 @@ hdl.verilator.build)
     ;;
 hdl.verilator.model)
     need verilator
-    verilated sine_rom_model_test -
+    verilated sine_rom_model_test
     ;;
 hdl.verilator.dds)
     need verilator
-    verilated dds_test dds.txt verilator fftw3
+    verilated dds_test
     ;;
 hdl.verilator.nco)
     need verilator
-    verilated nco_test nco.txt verilator fftw3
+    verilated nco_test
     ;;
 hdl.verilator.dac)
     need verilator
-    verilated dac_test dac.txt verilator fftw3
+    verilated dac_test
     ;;
 hdl.verilator.command)
     need verilator
-    verilated command_test -
+    verilated command_test
     ;;
 hdl.verilator.sweep)
     need verilator
     # A fixed part of the SFDR sweep measured again, against bench/data/sweep.txt.
-    verilated sweep sweep.txt fftw3 -- --check "$root/bench/data/sweep.txt" 40
+    verilated sweep --check "$root/bench/data/sweep.txt" 40
     ;;
 *)
     echo "unknown step: $step"

@@ -448,7 +448,7 @@ TEST_F(Dac, AudioBand) {
     }
     EXPECT_EQ(mismatches, 0);
     std::fputs(figures.c_str(), stdout);
-    EXPECT_EQ(check_figures("dac", figures), "");
+    EXPECT_EQ(check_figures("dac", figures, Verilated::productVersion()), "");
 }
 
 // The loop of sigma_delta_ladder.v, bit for bit, in units of 2^-16 of a code: the same low-pass
@@ -584,7 +584,7 @@ TEST_F(LadderDac, AudioBand) {
     EXPECT_EQ(mismatches, 0);
     EXPECT_EQ(restarts, 0) << "the loop's bound restarted it";
     std::fputs(figures.c_str(), stdout);
-    EXPECT_EQ(check_figures("ladder", figures, "dac"), "");
+    EXPECT_EQ(check_figures("ladder", figures, Verilated::productVersion(), "dac"), "");
 }
 
 } // namespace

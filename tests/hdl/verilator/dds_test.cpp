@@ -337,7 +337,7 @@ TEST_F(Dds, SpuriousFreeDynamicRange) {
         EXPECT_EQ(got, sweep_sfdr) << design << ", phase_inc " << std::hex << inc;
     }
     std::fputs(figures.c_str(), stdout);
-    EXPECT_EQ(check_figures("dds", figures), "");
+    EXPECT_EQ(check_figures("dds", figures, Verilated::productVersion()), "");
 
     // The tone from the HDL and from the ~i model, for the spectrum picture.
     ASSERT_EQ(hdl.size(), wrong.size());
@@ -368,6 +368,23 @@ TEST(Spectrum, KnownSpurs) {
             EXPECT_NEAR(m.sfdr, c.dbc, 0.05) << c.where << (windowed ? ", windowed" : "");
             EXPECT_NEAR(m.sinad, c.dbc, 0.05) << c.where << (windowed ? ", windowed" : "");
         }
+}
+
+// A data file's tool lines come from the binaries that run, and a tool without a version (an
+// error's words) writes no figures at all.
+TEST(Figures, ToolLinesFromTheBinaries) {
+    const std::string said = Verilated::productVersion();
+    const std::string lines = tool_lines(said.c_str());
+    EXPECT_EQ(
+        lines.rfind("# tool verilator " + said.substr(0, said.find(' ')) + "\n# tool fftw3 3.", 0),
+        0u)
+        << lines;
+    for (const char *said : {"", "verilator: not installed", "not"}) {
+        EXPECT_EQ(tool_lines(said), "") << said;
+        std::remove("probe.txt");
+        EXPECT_NE(check_figures("probe", "figure 1\n", said), "") << said;
+        EXPECT_EQ(std::fopen("probe.txt", "r"), nullptr) << said;
+    }
 }
 
 } // namespace

@@ -337,7 +337,7 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
     }
     EXPECT_EQ(mismatches, 0);
     std::fputs(figures.c_str(), stdout);
-    EXPECT_EQ(check_figures("nco", figures), "");
+    EXPECT_EQ(check_figures("nco", figures, Verilated::productVersion()), "");
 
     // The sweep's worst tone, measured on the HDL (both builds, which edge() holds equal): the
     // sweep's minimum figure.

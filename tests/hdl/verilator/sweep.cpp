@@ -136,8 +136,7 @@ int main(int argc, char **argv) {
         }
         int failures = 0, checked = 0;
         // With other tools than the file's, only its summary is checked against its tones.
-        const char *exact = std::getenv("SINE_ROM_EXACT");
-        const bool again = exact && std::string(exact) == "1";
+        const bool again = recorded_tools(argv[2]) == tool_lines(nullptr);
         if (!again)
             std::printf("the tones are not measured again: other tools than the file's\n");
         if (tones.size() != sweep_tones().size()) {
@@ -177,8 +176,12 @@ int main(int argc, char **argv) {
         "# 16384 points from a reset, DC counted as a spur, 150 for anything above. Tones: 1000\n"
         "# random phase_inc (seed 20261220), and k/n of f_clk (n from 3 to 16) +-0, 1, 2^20 and\n"
         "# 2^21, but for multiples of f_clk / 4.\n");
-    if (const char *tools = std::getenv("SINE_ROM_TOOLS"); tools && *tools)
-        std::printf("%s\n", tools);
+    const std::string tools = tool_lines(nullptr);
+    if (tools.empty()) {
+        std::fprintf(stderr, "sweep: FFTW reports no version\n");
+        return 1;
+    }
+    std::printf("%s", tools.c_str());
     for (const std::string &s : summary(lines))
         std::printf("%s\n", s.c_str());
     std::printf("# phase_inc window, dds sfdr sinad, dither sfdr sinad, nco sfdr sinad, ideal sfdr "

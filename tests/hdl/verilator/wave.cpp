@@ -1,6 +1,7 @@
 #include "wave.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -149,12 +150,44 @@ bool write_spectra(const char *path, const std::vector<double> &a, const Measure
     return std::fclose(out) == 0;
 }
 
-std::string check_figures(const char *name, const std::string &figures, const char *test) {
-    const char *tools = std::getenv("SINE_ROM_TOOLS");
+std::string tool_lines(const char *verilator) {
+    std::string lines;
+    if (verilator) {
+        const std::string said = verilator;
+        const std::string version = said.substr(0, said.find(' '));
+        if (version.empty() || !std::isdigit(static_cast<unsigned char>(version[0])))
+            return "";
+        lines += "# tool verilator " + version + "\n";
+    }
+    // fftw_version reads as "fftw-3.3.10-sse2-avx".
+    const std::string said = fftw_version, prefix = "fftw-";
+    if (said.rfind(prefix, 0) != 0 || said.size() == prefix.size() ||
+        !std::isdigit(static_cast<unsigned char>(said[prefix.size()])))
+        return "";
+    const std::string rest = said.substr(prefix.size());
+    return lines + "# tool fftw3 " + rest.substr(0, rest.find('-')) + "\n";
+}
+
+std::string recorded_tools(const std::string &path) {
+    std::string lines;
+    if (std::FILE *in = std::fopen(path.c_str(), "r")) {
+        for (char line[512]; std::fgets(line, sizeof line, in);)
+            if (std::string(line).rfind("# tool ", 0) == 0)
+                lines += line;
+        std::fclose(in);
+    }
+    return lines;
+}
+
+std::string check_figures(const char *name, const std::string &figures, const char *verilator,
+                          const char *test) {
+    const std::string tools = tool_lines(verilator);
+    if (tools.empty())
+        return "no version of Verilator or FFTW: nothing measured is written";
     const std::string text = std::string("# Measured by hdl.verilator.") + (test ? test : name) +
                              "; bench/spectra.sh writes it here, and the test fails while the two "
                              "differ.\n" +
-                             (tools && *tools ? std::string(tools) + "\n" : "") + figures;
+                             tools + figures;
     const std::string file = std::string(name) + ".txt";
     if (std::FILE *out = std::fopen(file.c_str(), "w")) {
         std::fputs(text.c_str(), out);
@@ -163,13 +196,16 @@ std::string check_figures(const char *name, const std::string &figures, const ch
     const char *dir = std::getenv("SINE_ROM_DATA");
     if (!dir)
         return "SINE_ROM_DATA is not set: run the test through ctest";
-    const char *exact = std::getenv("SINE_ROM_EXACT");
-    if (!exact || std::string(exact) != "1") {
-        std::printf("%s: not compared with the data file, measured with other tools\n",
-                    file.c_str());
+    const char *measure = std::getenv("SINE_ROM_MEASURE");
+    if (measure && std::string(measure) == "1")
+        return "";
+    const std::string path = std::string(dir) + "/" + file;
+    if (const std::string recorded = recorded_tools(path); recorded != tools) {
+        std::printf("%s: not compared with the data file, measured with other tools:\n%sthere, and "
+                    "here:\n%s",
+                    file.c_str(), recorded.c_str(), tools.c_str());
         return "";
     }
-    const std::string path = std::string(dir) + "/" + file;
     std::string data;
     if (std::FILE *in = std::fopen(path.c_str(), "r")) {
         char buf[4096];

@@ -53,11 +53,22 @@ Measurement measure(const std::vector<double> &power, bool windowed);
 bool write_spectra(const char *path, const std::vector<double> &a, const Measurement &ma,
                    const std::vector<double> &b, const Measurement &mb);
 
+// The "# tool NAME VERSION" lines of what a program measures with, as the binaries that run report
+// them: Verilator's as its models were built (verilator, Verilated::productVersion(); none for
+// nullptr), then FFTW's as the library says. "" when either has no version.
+std::string tool_lines(const char *verilator);
+
+// The "# tool" lines at the head of a data file, "" when it has none or cannot be read.
+std::string recorded_tools(const std::string &path);
+
 // The figures a test measured, one a line, are the data the docs quote: writes them to NAME.txt in
-// the working directory, and compares them with bench/data/NAME.txt (the directory comes from
-// SINE_ROM_DATA). Returns "" when the two agree, and otherwise what differs. The header names the
-// test that measures them, hdl.verilator.TEST (NAME unless given).
-std::string check_figures(const char *name, const std::string &figures, const char *test = nullptr);
+// the working directory after the tool lines, and compares them with bench/data/NAME.txt (the
+// directory comes from SINE_ROM_DATA) when that file records the same tools, and not with
+// SINE_ROM_MEASURE=1 (bench/spectra.sh). Returns "" when the two agree or are not compared, and
+// otherwise what differs. The header names the test that measures them, hdl.verilator.TEST (NAME
+// unless given).
+std::string check_figures(const char *name, const std::string &figures, const char *verilator,
+                          const char *test = nullptr);
 
 // The tone at which the sweep (bench/data/sweep.txt, through SINE_ROM_DATA) found a design's
 // lowest SFDR ("dds", "dither", "nco", "ideal"), and that SFDR as written there. False if absent.
