@@ -6,7 +6,7 @@ import dataclasses
 import os
 import sys
 
-from . import build, data, families, fmax, render, table, tools
+from . import build, data, families, fmax, pages, render, table, tools
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -81,6 +81,7 @@ def main(argv=None):
     p = command("fmax", "bench/fmax.sh: every run over seeds, into the data files", "toolchains*")
     p.add_argument("--seeds", default="1 2 3 4 5")
     p.add_argument("--jobs", type=int, default=None)
+    command("pages", "the pages held to the tree and to the tests of a build tree", "build")
     p = command("figures", "docs/figures.sh: the pages' figures from the data files")
     p.add_argument("--check", action="store_true")
     args = parser.parse_args(argv)
@@ -167,6 +168,13 @@ def main(argv=None):
             print("\n".join(tools.toolchain_tools(args.toolchain, args.families)))
         elif c == "fmax":
             return fmax.main(root, t, args.seeds.split(), args.toolchains, args.jobs)
+        elif c == "pages":
+            found = pages.faults(root, args.build)
+            for fault in found:
+                print(fault)
+            if found:
+                return 1
+            print("the README's length, building.md's tree and verification.md's tests are the tree's")
         elif c == "figures":
             return render.main(root, t, args.check)
     except (table.TableError, data.DataError, build.BuildError, tools.ToolError, OSError) as e:

@@ -8,6 +8,8 @@
 #   run.sh docs.timing   the timing diagrams' SVGs are what WaveDrom renders from their WaveJSON
 #   run.sh docs.readme   the README's commands for the examples run as they stand, on the
 #                        examples of the source tree, and its testbench passes
+#   run.sh docs.pages    the README within its length, building.md's tree the folders of rtl/ and
+#                        boards/, and verification.md's tests those that CTest registers
 set -u
 step=$1
 # shellcheck source=tests/common.sh
@@ -75,6 +77,10 @@ docs.readme)
     grep -q '^PASS' "$work/out.txt" || fail "the README's testbench did not pass"
     [ -s "$work/dds.json" ] || fail "no netlist from the README's yosys line"
     finish "the README's commands for the examples"
+    ;;
+docs.pages)
+    flow pages "$SINE_ROM_BUILD" || fail "the pages differ from the tree"
+    finish "the pages' tree and tests"
     ;;
 *)
     echo "unknown step: $step"
