@@ -23,7 +23,7 @@
 #                           prints its MHz; fails when nextpnr fails, times out or gives no figure
 #   source_hash RUN ROM     a hash of what the run is built from
 #   datum FILE RUN COLUMN   one figure of a data file; seed_figures FILE RUN, fmax_stats FILE RUN
-#   tool_version TOOL, tool_lines TOOL..., recorded_version FILE TOOL, same_tools FILE
+#   tool_version TOOL, tool_lines TOOL..., recorded_version FILE TOOL
 #   run_tests CTEST_ARG...  ctest, failing unless every test it matches ran and passed
 #   cells_sim, mac_model OUT   Yosys's iCE40 cell models, and their SB_MAC16 alone into OUT
 root=${root:?set root to the directory that holds bench/ before sourcing bench/flow.sh}
@@ -86,26 +86,7 @@ seed_figures() { flow seeds "$@"; }
 fmax_stats() { flow stats "$@"; }
 tool_version() { flow version "$1"; }
 tool_lines() { flow tool-lines "$@"; }
-recorded_version() {
-    awk -v tool="$2" '$1 == "#" && $2 == "tool" && $3 == tool { print $4; exit }' "$1"
-}
-
-same_tools() {
-    tools=$(awk '$1 == "#" && $2 == "tool" { print $3 }' "$1")
-    [ -n "$tools" ] || { echo "$1 records no tool versions" >&2 && return 2; }
-    same=0 recorded=
-    for tool in $tools; do
-        want=$(recorded_version "$1" "$tool")
-        have=$(tool_version "$tool")
-        recorded="$recorded${recorded:+, }$tool $want"
-        if [ "$have" != "$want" ]; then
-            echo "$tool ${have:-(none)} differs from the recorded $want: checking floors only"
-            same=1
-        fi
-    done
-    [ $same = 0 ] && echo "$recorded as recorded: checking the exact figures"
-    return $same
-}
+recorded_version() { flow recorded-tool "$1" "$2"; }
 
 # run_tests CTEST_ARG...: ctest with those arguments, failing unless at least one test matched and
 # every test ran and passed (ctest passes a skipped test, and one that did not run for a failed
@@ -127,18 +108,8 @@ cells_sim() {
 }
 
 # cell_models OUT FAMILY MODULE...: those modules of Yosys's FAMILY/cells_sim.v, beside the iCE40
-# one that cells_sim names, as a file of their own, written whole or not at all (a test that reads
-# it never sees half of one).
-cell_models() {
-    out=$1 family=$2
-    shift 2
-    models=$(cells_sim) || return 1
-    models=$(dirname "$(dirname "$models")")/$family/cells_sim.v
-    awk -v names=" $* " '/^module / { name = $2; sub(/[ (#].*/, "", name); on = index(names, " " name " ") > 0 }
-        on { print } /^endmodule/ { on = 0 }' "$models" >"$out.part" &&
-        [ "$(grep -c '^module' "$out.part")" = $# ] && mv "$out.part" "$out" ||
-        { rm -f "$out.part" && echo "not all of $* in $models" >&2 && return 1; }
-}
+# one that cells_sim names, as a file of their own, written whole or not at all.
+cell_models() { flow cell-models "$@"; }
 
 # mac_model OUT: the SB_MAC16 model of those cells.
 mac_model() {

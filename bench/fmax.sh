@@ -10,8 +10,13 @@
 # (SINE_ROM_GEN, the build's, or sine_rom_gen on PATH).
 #   bench/fmax.sh [SEEDS [TOOLCHAIN...]]   (default "1 2 3 4 5", every toolchain found; other
 #                                          seeds print only)
+#   bench/fmax.sh --runs RUN...            those runs alone, on each toolchain found that places
+#                                          them; their rows replace theirs in the data files,
+#                                          every other row stays as it was
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
+export PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$root/flow${PYTHONPATH:+:$PYTHONPATH}"
+[ "${1:-}" = --runs ] && exec python3 -m sine_flow --root "$root" fmax "$@"
 seeds=${1:-1 2 3 4 5}
 [ $# -gt 0 ] && shift
-PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$root/flow${PYTHONPATH:+:$PYTHONPATH}" exec python3 -m sine_flow --root "$root" fmax --seeds "$seeds" "$@"
+exec python3 -m sine_flow --root "$root" fmax --seeds "$seeds" "$@"

@@ -6,7 +6,7 @@ import dataclasses
 import os
 import sys
 
-from . import build, data, families, fmax, pages, render, table, tools
+from . import build, data, families, fmax, pages, render, sources, table, tools, verdict
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -30,6 +30,13 @@ def runs(args, t):
     for run, tier in table.tiers(selected):
         fields = [run.run] + ([run.family] if args.with_family else []) + ([tier] if args.with_tier else [])
         print(":".join(fields))
+
+
+def write_whole(path, text):
+    """A file written whole or not at all: a test that reads it never sees half of one."""
+    with open(path + ".part", "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(path + ".part", path)
 
 
 def main(argv=None):
@@ -80,7 +87,14 @@ def main(argv=None):
     command("toolchain-tools", "the toolchain's Yosys and nextpnr for families", "toolchain", "families*")
     p = command("fmax", "bench/fmax.sh: every run over seeds, into the data files", "toolchains*")
     p.add_argument("--seeds", default="1 2 3 4 5")
+    p.add_argument("--runs", nargs="+", help="only these runs, their rows merged into the data files")
     p.add_argument("--jobs", type=int, default=None)
+    command("check-run", "a run placed at seed 1 against its data file: OUT.stat, OUT.pnr.log and OUT.json of"
+            " synth and place; fails on any fault", "toolchain", "run", "mhz", "stat")
+    command("cell-models", "those modules of Yosys's FAMILY/cells_sim.v, into OUT whole or not at all",
+            "out", "family", "modules+")
+    command("routed-cells", "into OUT, the current Yosys's models of the cells of a family's routed netlist", "family", "out")
+    command("recorded-tool", "the version of a tool that a data file records", "file", "tool")
     command("pages", "the pages held to the tree and to the tests of a build tree", "build")
     p = command("figures", "docs/figures.sh: the pages' figures from the data files")
     p.add_argument("--check", action="store_true")
@@ -131,7 +145,7 @@ def main(argv=None):
             print(f"Fmax {mhz} MHz at seed 1, aiming at {run.clock} MHz ({toolchain} toolchain)")
             print(f"wrote {bits}, {os.path.getsize(bits)} bytes")
         elif c == "hash":
-            print(build.source_hash(root, t.run(args.run), args.rom))
+            print(sources.source_hash(root, t.run(args.run), args.rom))
         elif c == "resources":
             with open(args.stat) as f:
                 print(*families.resources(args.family, f.read()))
@@ -158,7 +172,7 @@ def main(argv=None):
         elif c == "seeds":
             print(*data.DataFile(args.file).seeds(args.run))
         elif c == "stats":
-            print(*(render.mhz(x) for x in data.DataFile(args.file).stats(args.run)))
+            print(*(data.mhz(x) for x in data.DataFile(args.file).stats(args.run)))
         elif c == "version":
             print(tools.version(root, args.tool))
         elif c == "tool-lines":
@@ -167,7 +181,26 @@ def main(argv=None):
         elif c == "toolchain-tools":
             print("\n".join(tools.toolchain_tools(args.toolchain, args.families)))
         elif c == "fmax":
-            return fmax.main(root, t, args.seeds.split(), args.toolchains, args.jobs)
+            return fmax.main(root, t, args.seeds.split(), args.toolchains, args.jobs, args.runs)
+        elif c == "check-run":
+            base = args.stat[:-len(".stat")] if args.stat.endswith(".stat") else args.stat
+            texts = []
+            for path in (args.stat, base + ".pnr.log", base + ".json"):
+                with open(path, errors="replace") as f:
+                    texts.append(f.read())
+            said, faults = verdict.run_faults(root, t, t.run(args.run), args.toolchain, args.mhz, *texts)
+            print("\n".join(said))
+            for fault in faults:
+                print(f"mismatch: {fault}")
+            if faults:
+                return 1
+        elif c == "cell-models":
+            with open(os.path.join(tools.yosys_datdir(), args.family, "cells_sim.v"), encoding="utf-8") as f:
+                write_whole(args.out, verdict.modules(f.read(), args.modules))
+        elif c == "routed-cells":
+            write_whole(args.out, verdict.routed_cells(args.family, tools.yowasp_share(root)))
+        elif c == "recorded-tool":
+            print(data.DataFile(args.file).tools.get(args.tool, ""))
         elif c == "pages":
             found = pages.faults(root, args.build)
             for fault in found:
@@ -177,7 +210,7 @@ def main(argv=None):
             print("the README's length, building.md's tree and verification.md's tests are the tree's")
         elif c == "figures":
             return render.main(root, t, args.check)
-    except (table.TableError, data.DataError, build.BuildError, tools.ToolError, OSError) as e:
+    except (table.TableError, data.DataError, build.BuildError, sources.SourceError, tools.ToolError, verdict.VerdictError, OSError) as e:
         print(f"sine_flow {args.command}: {e}", file=sys.stderr)
         return 2 if isinstance(e, table.TableError) else 1
     return 0

@@ -8,6 +8,11 @@ class DataError(Exception):
     pass
 
 
+def mhz(x):
+    """A figure in MHz as the pages and data files write it."""
+    return f"{x:.2f}"
+
+
 class DataFile:
     def __init__(self, path, text=None):
         self.path = path

@@ -1,5 +1,5 @@
-"""bench/fmax.sh: the Fmax of every run over nextpnr seeds, on each toolchain found, into the
-toolchain's data file, which the docs quote and the tests check."""
+"""bench/fmax.sh: the Fmax of every run (or of those named) over nextpnr seeds, on each toolchain
+found, into the toolchain's data file, which the docs quote and the tests check."""
 import concurrent.futures
 import os
 import shutil
@@ -7,7 +7,7 @@ import subprocess
 import sys
 import tempfile
 
-from . import build, data, families, render, tools
+from . import build, data, families, sources, tools
 
 SEEDS = ["1", "2", "3", "4", "5"]
 HEADER = """# Written by bench/fmax.sh: Fmax in MHz at each nextpnr seed, as nextpnr printed it, with the
@@ -36,20 +36,49 @@ def jobs_default():
 
 
 def source_hashes(root, runs, rom):
-    return {r.run: build.source_hash(root, r, rom) for r in runs}
+    return {r.run: sources.source_hash(root, r, rom) for r in runs}
 
 
 def check_unchanged(root, runs, rom, before):
     """Fails for the runs whose sources differ from their hashes in before, taken when their
     measurement began: their figures may come from a file half edited."""
-    changed = [r.run for r in runs if build.source_hash(root, r, rom) != before[r.run]]
+    changed = [r.run for r in runs if sources.source_hash(root, r, rom) != before[r.run]]
     if changed:
         raise build.BuildError("the sources of " + ", ".join(changed) + " changed while they were measured")
 
 
-def measure(root, table, toolchain, seeds, work, rom, pool):
-    """The data file's text for the toolchain, measured in work/TOOLCHAIN."""
-    runs = table.toolchain_runs(toolchain)
+def _rows(text):
+    """A data file's tool lines, its columns' line and its rows by run, as written."""
+    tool_lines, columns, rows = [], None, {}
+    for line in text.splitlines():
+        if line.startswith("# tool "):
+            tool_lines.append(line)
+        elif line.startswith("#") or not line.strip():
+            continue
+        elif columns is None:
+            columns = line
+        else:
+            rows[line.split()[0]] = line
+    return tool_lines, columns, rows
+
+
+def merge(old, new, order):
+    """The text NEW, of the runs just measured, with the rows of OLD for every other run of ORDER (the
+    table's runs, in its order): fails unless both were measured with the same tools and seeds."""
+    old_tools, old_columns, old_rows = _rows(old)
+    new_tools, new_columns, new_rows = _rows(new)
+    if old_tools != new_tools or old_columns.split() != new_columns.split():
+        raise build.BuildError("the tools or the seeds differ from those of the data file: measure every run"
+                               " (bench/fmax.sh)")
+    rows = [new_rows.get(run) or old_rows.get(run) for run in order]
+    head = new.split(new_columns + "\n", 1)[0]
+    return head + new_columns + "\n" + "".join(row + "\n" for row in rows if row)
+
+
+def measure(root, table, toolchain, seeds, work, rom, pool, names=None):
+    """The data file's text for the toolchain (for the runs named, or every run), measured in
+    work/TOOLCHAIN."""
+    runs = [r for r in table.toolchain_runs(toolchain) if names is None or r.run in names]
     before = source_hashes(root, runs, rom)
     os.makedirs(os.path.join(work, toolchain))
     base = {r.run: os.path.join(toolchain, r.run) for r in runs}  # from work, the working directory
@@ -74,11 +103,16 @@ def measure(root, table, toolchain, seeds, work, rom, pool):
     return "\n".join(lines) + "\n"
 
 
-def main(root, table, seeds, toolchains, jobs):
+def main(root, table, seeds, toolchains, jobs, names=None):
     gen = tools.generator(root)
     jobs = jobs or int(os.environ.get("SINE_ROM_JOBS") or jobs_default())
+    if names:
+        for name in names:
+            table.run(name)  # fails for a run that is none
     if not toolchains:
         toolchains = [t for t in ("debian", "current") if found(root, table, t)]
+        if names:
+            toolchains = [t for t in toolchains if any(r.run in names for r in table.toolchain_runs(t))]
     if not toolchains:
         print("fmax.sh: no toolchain found (yosys and nextpnr, or make deps)", file=sys.stderr)
         return 1
@@ -94,13 +128,18 @@ def main(root, table, seeds, toolchains, jobs):
             with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
                 for toolchain in toolchains:
                     print(f"toolchain {toolchain}:", flush=True)
-                    text = measure(root, table, toolchain, seeds, work, "sine_rom.v", pool)
+                    text = measure(root, table, toolchain, seeds, work, "sine_rom.v", pool, names)
                     figures = data.DataFile(toolchain, text)
                     for r in table.toolchain_runs(toolchain):
+                        if names and r.run not in names:
+                            continue
                         lo, hi, median = figures.stats(r.run)
-                        print(f"  {r.run:<14} {render.mhz(lo)}-{render.mhz(hi)} MHz, median {render.mhz(median)}")
+                        print(f"  {r.run:<14} {data.mhz(lo)}-{data.mhz(hi)} MHz, median {data.mhz(median)}")
                     if seeds == SEEDS:
                         path = data_path(root, toolchain)
+                        if names:
+                            with open(path, encoding="utf-8") as f:
+                                text = merge(f.read(), text, [r.run for r in table.toolchain_runs(toolchain)])
                         with open(path + ".part", "w") as f:
                             f.write(text)
                         os.replace(path + ".part", path)

@@ -9,14 +9,10 @@ import os
 import re
 import sys
 
-from . import build, data, tools
+from . import data, sources, tools
 
 BLOCK = re.compile(r"^<!-- figures: ([a-z0-9 _:-]*) -->$")
 END = "<!-- end figures -->"
-
-
-def mhz(x):
-    return f"{x:.2f}"
 
 
 class Pages:
@@ -425,7 +421,7 @@ def main(root, table, check):
                     print(e)
                     status = 1
                     continue
-                now = build.source_hash(root, run, rom)
+                now = sources.source_hash(root, run, rom)
                 if now != was:
                     print(f"mismatch: bench/data/{file}: {run.run} changed since bench/fmax.sh measured it (sources {was}, now {now})")
                     status = 1

@@ -7,7 +7,7 @@ from unittest import mock
 sys.path.insert(0, os.path.dirname(__file__))
 from common import ROM_HX8K, tree, write  # noqa: E402
 
-from sine_flow import build, table  # noqa: E402
+from sine_flow import build, sources, table  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # A stand-in for a tool: its arguments, one a line, to ARGS; for nextpnr, a log with a figure.
@@ -32,20 +32,20 @@ class Build(unittest.TestCase):
 
     def test_source_hash_follows_what_the_run_is_built_from(self):
         rom = os.path.join(self.root, "rom.v")
-        first = build.source_hash(self.root, self.run, rom)
-        self.assertEqual(first, build.source_hash(self.root, self.run, rom))
+        first = sources.source_hash(self.root, self.run, rom)
+        self.assertEqual(first, sources.source_hash(self.root, self.run, rom))
         for path in ("rtl/r/b.v", "bench/pins/p.pcf", "rom.v"):
             with self.subTest(changed=path):
                 with open(os.path.join(self.root, path)) as f:
                     text = f.read()
                 write(self.root, path, text + "// a comment\n")
-                self.assertNotEqual(build.source_hash(self.root, self.run, rom), first)
+                self.assertNotEqual(sources.source_hash(self.root, self.run, rom), first)
                 write(self.root, path, text)
         other = table.Table(tree(self, [ROM_HX8K.replace(" - - ice40", " W=8 -dff ice40").replace("ct256 -", "ct256 bench/pins/p.pcf")]))
         for path in ("rtl/r/r.f", "rtl/r/a.v", "rtl/r/b.v", "bench/pins/p.pcf", "rtl/files.sh"):
             os.makedirs(os.path.dirname(os.path.join(other.root, path)), exist_ok=True)
             shutil.copy(os.path.join(self.root, path), os.path.join(other.root, path))
-        self.assertNotEqual(build.source_hash(other.root, other.run("rom_hx8k"), rom), first)
+        self.assertNotEqual(sources.source_hash(other.root, other.run("rom_hx8k"), rom), first)
 
     def test_the_tools_get_paths_from_the_working_directory(self):
         # The WebAssembly tools cannot open an absolute path under /tmp: every path they are handed

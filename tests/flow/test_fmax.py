@@ -29,6 +29,19 @@ class Fmax(unittest.TestCase):
         with self.assertRaisesRegex(build.BuildError, "rom_hx8k, rom_other changed"):
             fmax.check_unchanged(root, runs, rom, before)
 
+    def test_runs_measured_alone_merge_into_the_data_file(self):
+        old = ("# Written by bench/fmax.sh\n# tool yosys 0.23\nrun  source luts  seed1\n"
+               "a    1111   10     100.00\nb    2222   20     200.00\nc    3333   30     300.00\n")
+        new = "# Written by bench/fmax.sh\n# tool yosys 0.23\nrun  source luts  seed1\nb    9999   21     210.00\nd    4444   40     400.00\n"
+        self.assertEqual(fmax.merge(old, new, ["a", "b", "c", "d"]),
+                         "# Written by bench/fmax.sh\n# tool yosys 0.23\nrun  source luts  seed1\n"
+                         "a    1111   10     100.00\nb    9999   21     210.00\nc    3333   30     300.00\nd    4444   40     400.00\n")
+        # A run no longer in the table goes; rows of other tools or seeds are never mixed.
+        self.assertNotIn("c    3333", fmax.merge(old, new, ["a", "b", "d"]))
+        for other in (new.replace("0.23", "0.24"), new.replace("seed1", "seed1 seed2")):
+            with self.assertRaisesRegex(build.BuildError, "measure every run"):
+                fmax.merge(old, other, ["a", "b", "c", "d"])
+
 
 if __name__ == "__main__":
     unittest.main()

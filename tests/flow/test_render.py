@@ -8,7 +8,7 @@ from contextlib import redirect_stdout
 sys.path.insert(0, os.path.dirname(__file__))
 from common import KINDS, write, tree  # noqa: E402
 
-from sine_flow import build, render, table  # noqa: E402
+from sine_flow import render, sources, table  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 RUNS = [
@@ -91,7 +91,7 @@ class Render(unittest.TestCase):
         # With the hashes of what each run is built from, the check passes; a changed file fails it.
         rom = os.path.join(root, "tests", "golden", "sine_rom.v")
         fmax = "".join(line if not line.split()[0] in [r.run for r in t.runs] else
-                       line.replace(" 0 ", f" {build.source_hash(root, t.run(line.split()[0]), rom)} ", 1)
+                       line.replace(" 0 ", f" {sources.source_hash(root, t.run(line.split()[0]), rom)} ", 1)
                        for line in FMAX.splitlines(True))
         write(root, "bench/data/fmax.txt", fmax)
         write(root, "bench/data/fmax-current.txt", fmax)

@@ -1,0 +1,118 @@
+"""The verdicts on what a test built: a run's placement against its toolchain's data file (its
+tools, its figures, its floor, its fill, its DSP blocks' clocks), and the cell models that the
+simulations of netlists take, cut from Yosys's files."""
+import json
+import os
+import re
+
+from . import data, families, tools
+
+
+class VerdictError(Exception):
+    pass
+
+
+def same_tools(root, figures):
+    """Whether the tools that run now are those the data file records, and what to say of it."""
+    if not figures.tools:
+        raise data.DataError(f"{figures.path} records no tool versions")
+    said, same = [], True
+    for name, recorded in figures.tools.items():
+        have = tools.version(root, name)
+        if have != recorded:
+            said.append(f"{name} {have or '(none)'} differs from the recorded {recorded}: checking floors only")
+            same = False
+    if same:
+        said.append(", ".join(f"{n} {v}" for n, v in figures.tools.items()) + " as recorded: checking the exact figures")
+    return same, said
+
+
+def constant_clocks(netlist_text):
+    """The SB_MAC16 cells of a Yosys JSON netlist's top whose clock is a constant: no DSP blocks."""
+    modules = json.loads(netlist_text)["modules"].values()
+    top = [m for m in modules if m.get("attributes", {}).get("top")]
+    if not top:
+        return []
+    return sorted(n for n, c in top[0]["cells"].items()
+                  if c["type"] == "SB_MAC16" and c["connections"]["CLK"][0] in ("0", "1"))
+
+
+def run_faults(root, table, run, toolchain, mhz, stat_text, pnr_text, netlist_text):
+    """A run placed at seed 1 (MHZ as nextpnr printed it, the synthesis's statistics, the placement's
+    log and the netlist) against the toolchain's data file: on any tools its block RAMs and DSPs are
+    those recorded, no SB_MAC16 has a constant clock, its Fmax reaches its floor and its logic cells
+    its kind's fill; with the tools recorded there, its seed-1 figure and every cell count are those
+    recorded too. Returns (what it says, the faults)."""
+    path = os.path.join(root, "bench", "data", tools.DATA_FILE[toolchain])
+    figures = data.DataFile(path)
+    luts, ffs, rams, dsps = families.resources(run.family, stat_text)
+    said = [f"{run.run}, seed 1: {mhz} MHz; LUTs, FFs, RAMs, DSPs: {luts} {ffs} {rams} {dsps}"]
+    try:
+        figures.row(run.run)
+    except data.DataError:
+        measure = f"sh bench/fmax.sh --runs {run.run}"
+        return said, [f"{run.run}: not measured yet on the {toolchain} toolchain: {measure} measures it"]
+    faults = []
+    recorded = {c: figures.datum(run.run, c) for c in ("rams", "dsps", "seed1", "luts", "ffs", "lcs")}
+    file = os.path.relpath(path, root)
+    if (str(rams), str(dsps)) != (recorded["rams"], recorded["dsps"]):
+        faults.append(f"{run.run}: {rams} block RAMs and {dsps} DSPs, where {file} has {recorded['rams']} and {recorded['dsps']}")
+    if float(mhz) < float(run.floor):
+        faults.append(f"{run.run}: {mhz} MHz, below its floor of {run.floor} MHz")
+    cells = families.logic_cells(run.family, pnr_text)
+    if cells is None:
+        faults.append(f"{run.run}: no logic cells in the placement's log")
+    else:
+        over = table.over_fill(run, cells)
+        if over:
+            faults.append(over)
+    if dsps:
+        faults += [f"{run.run}: a constant clock on {n}" for n in constant_clocks(netlist_text)]
+    same, words = same_tools(root, figures)
+    said += words
+    if same:
+        have = f"{mhz} MHz, cells {luts} {ffs}, logic cells {cells}"
+        want = f"{recorded['seed1']} MHz, cells {recorded['luts']} {recorded['ffs']}, logic cells {recorded['lcs']}"
+        if have != want:
+            faults.append(f"{run.run}: {file} has {want}, here {have}: the design changed since bench/fmax.sh measured it")
+    return said, faults
+
+
+def modules(verilog, names):
+    """Those modules of a Verilog text, whole, in its order; fails unless every one is there."""
+    found, out = set(), []
+    for m in re.finditer(r"^module\s+([A-Za-z_][A-Za-z0-9_$]*)\b.*?^[ \t]*endmodule\b.*?$", verilog, re.S | re.M):
+        if m.group(1) in names:
+            found.add(m.group(1))
+            out.append(m.group(0))
+    missing = [n for n in names if n not in found]
+    if missing:
+        raise VerdictError(f"no model of {', '.join(missing)}")
+    return "\n".join(out) + "\n"
+
+
+# The logic and I/O cells that a routed netlist written out by Yosys takes, by family, and the file
+# of the current Yosys's share/ that models them. The block RAMs, and the cells that Yosys has no
+# model of in that form, are tests/hdl/routed/'s.
+ROUTED_CELLS = {
+    "ecp5": ("ecp5/common_sim.vh", ("TRELLIS_IO", "TRELLIS_COMB", "LUT4", "LUT2", "PFUMX", "L6MUX21", "TRELLIS_FF")),
+    "nexus": ("nexus/cells_sim.v", ("OXIDE_COMB", "OXIDE_FF")),
+    "gowin": ("gowin/cells_sim.v", ("LUT1", "LUT2", "LUT3", "LUT4", "MUX2", "MUX2_LUT5", "MUX2_LUT6", "MUX2_LUT7",
+                                    "MUX2_LUT8", "DFF", "DFFE", "DFFS", "DFFSE", "DFFR", "DFFRE")),
+}
+
+
+def routed_cells(family, share):
+    """The models of the family's cells in a routed netlist, from Yosys's share/ directory SHARE. ECP5's
+    have two lines that Icarus 11 does not take rewritten: an output declared again as a wire, and
+    $error in a generate block."""
+    if family not in ROUTED_CELLS:
+        raise VerdictError(f"no routed-netlist cell models for {family}")
+    path, names = ROUTED_CELLS[family]
+    with open(os.path.join(share, path), encoding="utf-8") as f:
+        text = modules(f.read(), names)
+    if family == "ecp5":
+        text = re.sub(r"^(\s*)wire FCO = ", r"\1assign FCO = ", text, flags=re.M)
+        text = re.sub(r"^(\s*)\$error\(", r"\1initial $display(", text, flags=re.M)
+    return text
+
