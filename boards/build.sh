@@ -1,9 +1,9 @@
 #!/bin/sh
 # Builds a board's tone into a bitstream, as its run in bench/designs.txt says: Yosys, nextpnr on
 # the board's pins at its clock (seed 1), then the family's packer.   boards/build.sh BOARD [DIR]
-#   BOARD   a board's run: icestick, icebreaker (iCE40, on Debian's Yosys and nextpnr-ice40),
-#           ulx3s (ECP5) or tangnano9k (Gowin) (on the current toolchain, the WebAssembly builds
-#           that make deps installs into build/venv)
+#   BOARD   a run of kind board of bench/designs.txt: an iCE40 one on Debian's Yosys and
+#           nextpnr-ice40, the others on the current toolchain (the WebAssembly builds that
+#           make deps installs into build/venv)
 #   DIR     where the build goes (default: BOARD's folder, build/): sine_rom.v, written there by
 #           the generator (SINE_ROM_GEN, else sine_rom_gen on PATH, else the repository's
 #           build/sine_rom_gen) when it is missing or older than the generator, and

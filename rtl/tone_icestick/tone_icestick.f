@@ -1,6 +1,2 @@
--F ../dds/dds.f
--F ../tone/tone_serial.f
-../tone/power_on_reset.v
-../tone/sigma_delta.v
-../tone/tone_volume.v
+-F ../tone/tone_core.f
 tone_icestick.v

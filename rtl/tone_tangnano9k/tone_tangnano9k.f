@@ -1,7 +1,2 @@
--F ../dds/dds.f
--F ../tone/tone_serial.f
-../tone/power_on_reset.v
-../tone/sigma_delta.v
-../tone/tone_volume.v
-../tone/tone_button.v
+-F ../tone/tone_core.f
 tone_tangnano9k.v

@@ -226,6 +226,13 @@ nco DSP 3 rtl/nco/nco.f nco_DSP_must_be_0_1_or_2
 nco DSP 0 rtl/nco/nco.f -
 nco FINE 2 rtl/nco/nco.f nco_FINE_must_be_0_or_1
 nco FINE 0 rtl/nco/nco.f -
+tone_core OSC 2 rtl/tone/tone_core.f tone_core_OSC_must_be_0_or_1
+tone_core OSC 1 rtl/tone/tone_core.f -
+tone_core CHANNELS 2 rtl/tone/tone_core.f tone_core_CHANNELS_must_be_1_or_2_with_OSC_1
+tone_core DAC_W 2 rtl/tone/tone_core.f tone_core_DAC_W_must_be_1_or_4
+tone_core DAC_W 4 rtl/tone/tone_core.f -
+tone_core BUTTON 2 rtl/tone/tone_core.f tone_core_BUTTON_must_be_0_or_1
+tone_core BUTTON 1 rtl/tone/tone_core.f -
 EOF_PARAMS
     finish "parameters out of range stop all three tools"
     ;;

@@ -1,0 +1,9 @@
+-F ../nco_basic/nco_basic.f
+../dds/dds.v
+-F tone_serial.f
+power_on_reset.v
+tone_button.v
+tone_volume.v
+sigma_delta.v
+sigma_delta_ladder.v
+tone_core.v

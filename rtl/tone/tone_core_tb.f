@@ -1,0 +1,2 @@
+-F tone_core.f
+tone_core_tb.v
