@@ -5,8 +5,9 @@ import argparse
 import dataclasses
 import os
 import sys
+import tempfile
 
-from . import build, data, families, fmax, pages, render, sources, table, tools, verdict
+from . import build, data, design, families, fmax, pages, render, sources, table, tools, verdict
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -95,6 +96,8 @@ def main(argv=None):
             "out", "family", "modules+")
     command("routed-cells", "into OUT, the current Yosys's models of the cells of a family's routed netlist", "family", "out")
     command("recorded-tool", "the version of a tool that a data file records", "file", "tool")
+    command("check-parameters", "every design's parameters (rtl/*/design.txt) in Icarus, Verilator and Yosys, on ROM",
+            "rom")
     command("pages", "the pages held to the tree and to the tests of a build tree", "build")
     p = command("figures", "docs/figures.sh: the pages' figures from the data files")
     p.add_argument("--check", action="store_true")
@@ -201,6 +204,14 @@ def main(argv=None):
             write_whole(args.out, verdict.routed_cells(args.family, tools.yowasp_share(root)))
         elif c == "recorded-tool":
             print(data.DataFile(args.file).tools.get(args.tool, ""))
+        elif c == "check-parameters":
+            with tempfile.TemporaryDirectory() as work:
+                said, faults = verdict.parameter_faults(root, os.path.abspath(args.rom), design.designs(root), work)
+            print("\n".join(said))
+            for fault in faults:
+                print(f"mismatch: {fault}")
+            if faults:
+                return 1
         elif c == "pages":
             found = pages.faults(root, args.build)
             for fault in found:
@@ -210,7 +221,7 @@ def main(argv=None):
             print("the README's length, building.md's tree and verification.md's tests are the tree's")
         elif c == "figures":
             return render.main(root, t, args.check)
-    except (table.TableError, data.DataError, build.BuildError, sources.SourceError, tools.ToolError, verdict.VerdictError, OSError) as e:
+    except (table.TableError, data.DataError, build.BuildError, design.DesignError, sources.SourceError, tools.ToolError, verdict.VerdictError, OSError) as e:
         print(f"sine_flow {args.command}: {e}", file=sys.stderr)
         return 2 if isinstance(e, table.TableError) else 1
     return 0

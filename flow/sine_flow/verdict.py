@@ -1,11 +1,12 @@
 """The verdicts on what a test built: a run's placement against its toolchain's data file (its
-tools, its figures, its floor, its fill, its DSP blocks' clocks), and the cell models that the
-simulations of netlists take, cut from Yosys's files."""
+tools, its figures, its floor, its fill, its DSP blocks' clocks), the designs' parameters in the
+tools, and the cell models that the simulations of netlists take, cut from Yosys's files."""
 import json
 import os
 import re
+import subprocess
 
-from . import data, families, tools
+from . import data, families, sources, tools
 
 
 class VerdictError(Exception):
@@ -116,3 +117,39 @@ def routed_cells(family, share):
         text = re.sub(r"^(\s*)\$error\(", r"\1initial $display(", text, flags=re.M)
     return text
 
+
+
+def _elaborate(tool, rom, design, files, parameter, work):
+    """Whether TOOL elaborates the design with the parameter set, and what it printed."""
+    top, name, value = design.top, parameter.name, parameter.value
+    if tool == "icarus":
+        command = ["iverilog", "-g2012", f"-P{top}.{name}={value}", "-s", top, "-o", os.path.join(work, "params.vvp"), rom, *files]
+    elif tool == "verilator":
+        command = ["verilator", "--lint-only", "--top-module", top, f"-G{name}={value}", rom, *files]
+    else:
+        script = f"read_verilog {rom} {' '.join(files)}; hierarchy -check -top {top} -chparam {name} {value}"
+        command = ["yosys", "-q", "-p", script]
+    try:
+        p = subprocess.run(command, capture_output=True, text=True, cwd=work, timeout=300)
+    except (OSError, subprocess.TimeoutExpired) as e:
+        return False, str(e)
+    return p.returncode == 0, p.stdout + p.stderr
+
+
+def parameter_faults(root, rom, designs, work):
+    """Each design's parameters in Icarus, Verilator and Yosys, on the generated ROM: a legal value
+    elaborates in all three, an illegal one stops each of them naming its check. Returns (what it
+    says, the faults)."""
+    said, faults = [], []
+    for design in designs:
+        files = sources.list_files(root, os.path.join(root, design.list))
+        for parameter in design.parameters:
+            for tool in ("icarus", "verilator", "yosys"):
+                ok, out = _elaborate(tool, rom, design, files, parameter, work)
+                what = f"{tool}: {design.top} with {parameter.name} = {parameter.value}"
+                if not parameter.check and not ok:
+                    faults.append(f"{what} does not elaborate:\n{out}")
+                elif parameter.check and (ok or parameter.check not in out):
+                    faults.append(f"{what} did not stop on {parameter.check}:\n{out}")
+            said.append(f"{design.top}, {parameter.name} = {parameter.value}: {parameter.check or 'elaborates'}")
+    return said, faults

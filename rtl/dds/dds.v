@@ -53,8 +53,8 @@ module dds #(
     input wire ce,
     input wire [31:0] phase_inc,
     input wire [31:0] phase_offset,
-    output reg valid,
-    output reg signed [15:0] sample
+    output wire valid,
+    output wire signed [15:0] sample
 );
     // Enabled edges from phase_inc to sample, stage by stage: the phase (dds_phase's 32 / PHASE_W),
     // the dither's sum, the ROM address, the ROM, and its word through the sign to the output.
@@ -180,21 +180,16 @@ module dds #(
         end
     end
 
-    // valid: a line of LATENCY - 1 stages that a 1 runs through from the reset on; ready, its last
-    // stage, rises one edge ahead of valid, so that what clears the output comes straight from a
-    // register. The last stage is 0 until then.
-    reg [LATENCY-2:0] since_reset;
-    wire ready = since_reset[LATENCY-2];
-    always @(posedge clk) begin
-        if (rst) begin
-            since_reset <= {LATENCY - 1{1'b0}};
-            valid <= 1'b0;
-            sample <= 16'sd0;
-        end else if (ce) begin
-            since_reset <= {since_reset[LATENCY-3:0], 1'b1};
-            valid <= ready;
-            sample <= $signed({ones_g[15:8] + {7'd0, carry_g}, ones_g[7:0] + {7'd0, minus_g}}) &
-                {16{ready}};
-        end
-    end
+    // valid, and the output register, 0 until valid rises (rtl/valid_tail/valid_tail.v).
+    valid_tail #(
+        .LATENCY(LATENCY),
+        .W(16)
+    ) tail (
+        .clk(clk),
+        .rst(rst),
+        .ce(ce),
+        .d({ones_g[15:8] + {7'd0, carry_g}, ones_g[7:0] + {7'd0, minus_g}}),
+        .valid(valid),
+        .q(sample)
+    );
 endmodule

@@ -15,11 +15,15 @@ module dds_up5k_bytes #(
     output reg valid,
     output reg [15:0] sample
 );
-    reg [31:0] staged, phase_inc;
-    always @(posedge clk) begin
-        if (write) staged[8*sel+:8] <= data;
-        if (load) phase_inc <= staged;
-    end
+    wire [31:0] phase_inc;
+    byte_word front (
+        .clk(clk),
+        .data(data),
+        .sel(sel),
+        .write(write),
+        .load(load),
+        .word(phase_inc)
+    );
     wire synth_valid;
     wire [15:0] synth_sample;
     dds_basic #(

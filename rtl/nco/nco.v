@@ -59,9 +59,9 @@ module nco #(
     input wire ce,
     input wire [31:0] phase_inc,
     input wire [31:0] phase_offset,
-    output reg valid,
-    output reg signed [15:0] sine,
-    output reg signed [15:0] cosine
+    output wire valid,
+    output wire signed [15:0] sine,
+    output wire signed [15:0] cosine
 );
     // Enabled edges from phase_inc to the outputs, stage by stage: the phase (dds_phase's 32 / W, or
     // nco_phase_mac's 5), S and C as ones' complements (the addresses in 2 or 1, the ROMs, their
@@ -445,22 +445,16 @@ module nco #(
         assign cosine_h = held(cosine_sum[25:9]);
     end
 
-    // valid: a line of LATENCY - 1 stages that a 1 runs through from the reset on; ready, its last
-    // stage, rises one edge ahead of valid, so that what clears the outputs comes straight from a
-    // register. The outputs are 0 until then.
-    reg [LATENCY-2:0] since_reset;
-    wire ready = since_reset[LATENCY-2];
-    always @(posedge clk) begin
-        if (rst) begin
-            since_reset <= {LATENCY - 1{1'b0}};
-            valid <= 1'b0;
-            sine <= 16'sd0;
-            cosine <= 16'sd0;
-        end else if (ce) begin
-            since_reset <= {since_reset[LATENCY-3:0], 1'b1};
-            valid <= ready;
-            sine <= sine_h & {16{ready}};
-            cosine <= cosine_h & {16{ready}};
-        end
-    end
+    // valid, and the output registers, 0 until valid rises (rtl/valid_tail/valid_tail.v).
+    valid_tail #(
+        .LATENCY(LATENCY),
+        .W(32)
+    ) tail (
+        .clk(clk),
+        .rst(rst),
+        .ce(ce),
+        .d({sine_h, cosine_h}),
+        .valid(valid),
+        .q({sine, cosine})
+    );
 endmodule

@@ -194,46 +194,9 @@ hdl.bitstream.*)
     ;;
 hdl.parameters)
     need iverilog verilator yosys
-    # A parameter out of range stops Icarus, Verilator and Yosys, each naming the check; the
-    # values in range elaborate in all three.
-    while read -r top param value list check; do
-        files=$(list_files "$root/$list")
-        for tool in icarus verilator yosys; do
-            case $tool in
-            icarus) iverilog -g2012 -P"$top.$param=$value" -s "$top" -o params.vvp "$rom" $files ;;
-            verilator) verilator --lint-only --top-module "$top" -G"$param=$value" "$rom" $files ;;
-            yosys) yosys -q -p "read_verilog $rom $(echo $files); hierarchy -check -top $top -chparam $param $value" ;;
-            esac >params.log 2>&1
-            status=$?
-            if [ "$check" = - ]; then
-                [ $status -eq 0 ] || { cat params.log; fail "$tool: $top with $param = $value does not elaborate"; }
-            else
-                [ $status -ne 0 ] && grep -q "$check" params.log ||
-                    { cat params.log; fail "$tool: $top with $param = $value did not stop on $check"; }
-            fi
-        done
-        echo "$top, $param = $value: ${check#-}"
-    done <<EOF_PARAMS
-dds_phase W 5 rtl/dds/dds.f dds_phase_W_must_divide_32
-dds_phase W 0 rtl/dds/dds.f dds_phase_W_must_divide_32
-dds_phase W 4 rtl/dds/dds.f -
-dds DITHER 2 rtl/dds/dds.f dds_DITHER_must_be_0_or_1
-dds DITHER 1 rtl/dds/dds.f -
-dds SEED 0 rtl/dds/dds.f dds_SEED_must_be_1_to_65535
-dds SEED 65536 rtl/dds/dds.f dds_SEED_must_be_1_to_65535
-dds SEED 1 rtl/dds/dds.f -
-nco DSP 3 rtl/nco/nco.f nco_DSP_must_be_0_1_or_2
-nco DSP 0 rtl/nco/nco.f -
-nco FINE 2 rtl/nco/nco.f nco_FINE_must_be_0_or_1
-nco FINE 0 rtl/nco/nco.f -
-tone_core OSC 2 rtl/tone/tone_core.f tone_core_OSC_must_be_0_or_1
-tone_core OSC 1 rtl/tone/tone_core.f -
-tone_core CHANNELS 2 rtl/tone/tone_core.f tone_core_CHANNELS_must_be_1_or_2_with_OSC_1
-tone_core DAC_W 2 rtl/tone/tone_core.f tone_core_DAC_W_must_be_1_or_4
-tone_core DAC_W 4 rtl/tone/tone_core.f -
-tone_core BUTTON 2 rtl/tone/tone_core.f tone_core_BUTTON_must_be_0_or_1
-tone_core BUTTON 1 rtl/tone/tone_core.f -
-EOF_PARAMS
+    # Each design's parameters, as its folder's design.txt gives them: a value out of range stops
+    # Icarus, Verilator and Yosys, each naming the check; the values in range elaborate in all three.
+    flow check-parameters "$rom" || fail "the designs' parameters"
     finish "parameters out of range stop all three tools"
     ;;
 hdl.fmax.* | hdl.current.*)

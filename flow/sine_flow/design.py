@@ -1,0 +1,65 @@
+"""The designs of the RTL tree, each described by the file design.txt in its folder: its top, its
+file list, and the values of its parameters that the tools must take or refuse. A line is a
+keyword and its words; "#" starts a comment.
+    top NAME                     the design's top module
+    list FILE.f                  its file list, beside design.txt
+    parameter NAME VALUE CHECK   NAME = VALUE elaborates in Icarus, Verilator and Yosys (CHECK -),
+                                 or stops each of them, naming CHECK (the module that a guard of
+                                 the design instantiates and no file defines)"""
+import dataclasses
+import glob
+import os
+
+
+class DesignError(Exception):
+    pass
+
+
+@dataclasses.dataclass(frozen=True)
+class Parameter:
+    name: str
+    value: str
+    check: str  # "" where the value is legal
+
+
+@dataclasses.dataclass(frozen=True)
+class Design:
+    folder: str  # from the root of the tree: rtl/NAME
+    top: str
+    list: str  # from the root of the tree
+    parameters: tuple
+
+
+def parse(text, folder):
+    path = f"{folder}/design.txt"
+    top = list_file = None
+    parameters = []
+    for number, line in enumerate(text.splitlines(), 1):
+        words = line.split("#", 1)[0].split()
+        if not words:
+            continue
+        where = f"{path}:{number}"
+        if words[0] == "top" and len(words) == 2:
+            top = words[1]
+        elif words[0] == "list" and len(words) == 2 and words[1].endswith(".f"):
+            list_file = f"{folder}/{words[1]}"
+        elif words[0] == "parameter" and len(words) == 4:
+            parameters.append(Parameter(words[1], words[2], "" if words[3] == "-" else words[3]))
+        else:
+            raise DesignError(f"{where}: not a line of a design: {line.strip()}")
+    if not top or not list_file:
+        raise DesignError(f"{path}: a design names its top and its list")
+    return Design(folder, top, list_file, tuple(parameters))
+
+
+def designs(root):
+    """Every design of the tree, in the order of their folders."""
+    found = []
+    for path in sorted(glob.glob(os.path.join(root, "rtl", "*", "design.txt"))):
+        folder = os.path.relpath(os.path.dirname(path), root).replace(os.sep, "/")
+        with open(path, encoding="utf-8") as f:
+            design = parse(f.read(), folder)
+        if not os.path.isfile(os.path.join(root, design.list)):
+            raise DesignError(f"{folder}/design.txt: no list {design.list}")
+        found.append(design)
+    return found

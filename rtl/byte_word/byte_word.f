@@ -1,0 +1,1 @@
+byte_word.v

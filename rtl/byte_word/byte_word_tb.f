@@ -1,0 +1,2 @@
+-F byte_word.f
+byte_word_tb.v

@@ -1,0 +1,2 @@
+-F valid_tail.f
+valid_tail_tb.v

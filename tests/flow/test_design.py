@@ -1,0 +1,44 @@
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from common import tree, write  # noqa: E402
+
+from sine_flow import design  # noqa: E402
+
+DDS = """# the DDS
+top dds
+list dds.f
+parameter DITHER 2 dds_DITHER_must_be_0_or_1  # refused
+parameter DITHER 1 -
+"""
+
+
+class Designs(unittest.TestCase):
+    def test_a_design_from_its_folder(self):
+        root = tree(self, [], files={"rtl/dds/design.txt": DDS, "rtl/dds/dds.f": "dds.v\n", "rtl/tone/tone.f": ""})
+        found = design.designs(root)
+        self.assertEqual(found, [design.Design("rtl/dds", "dds", "rtl/dds/dds.f", (
+            design.Parameter("DITHER", "2", "dds_DITHER_must_be_0_or_1"), design.Parameter("DITHER", "1", "")))])
+
+    def test_refused(self):
+        cases = {
+            "no top": DDS.replace("top dds\n", ""),
+            "no list": DDS.replace("list dds.f\n", ""),
+            "a parameter without its check": DDS.replace("DITHER 1 -", "DITHER 1"),
+            "a keyword that is none": DDS + "latency 16\n",
+        }
+        for what, text in cases.items():
+            with self.subTest(what):
+                with self.assertRaises(design.DesignError):
+                    design.parse(text, "rtl/dds")
+        root = tree(self, [], files={"rtl/dds/design.txt": DDS})
+        with self.assertRaisesRegex(design.DesignError, "no list rtl/dds/dds.f"):
+            design.designs(root)
+        write(root, "rtl/dds/dds.f", "")
+        self.assertEqual(len(design.designs(root)), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
