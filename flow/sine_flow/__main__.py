@@ -98,6 +98,8 @@ def main(argv=None):
     command("recorded-tool", "the version of a tool that a data file records", "file", "tool")
     command("check-parameters", "every design's parameters (rtl/*/design.txt) in Icarus, Verilator and Yosys, on ROM",
             "rom")
+    command("timings", "the designs' timing diagrams, one a line: NAME BENCH LIST TITLE (paths from the root, - for"
+            " no list)")
     command("pages", "the pages held to the tree and to the tests of a build tree", "build")
     p = command("figures", "docs/figures.sh: the pages' figures from the data files")
     p.add_argument("--check", action="store_true")
@@ -212,6 +214,10 @@ def main(argv=None):
                 print(f"mismatch: {fault}")
             if faults:
                 return 1
+        elif c == "timings":
+            for d in design.designs(root):
+                for timing in d.timings:
+                    print(timing.name, timing.bench, d.list or "-", timing.title)
         elif c == "pages":
             found = pages.faults(root, args.build)
             for fault in found:

@@ -1,11 +1,13 @@
 """The designs of the RTL tree, each described by the file design.txt in its folder: its top, its
-file list, and the values of its parameters that the tools must take or refuse. A line is a
-keyword and its words; "#" starts a comment.
+file list, the values of its parameters that the tools must take or refuse, and its timing
+diagrams. A line is a keyword and its words; "#" starts a comment.
     top NAME                     the design's top module
-    list FILE.f                  its file list, beside design.txt
+    list FILE.f                  its file list, beside design.txt (none: the generated ROM alone)
     parameter NAME VALUE CHECK   NAME = VALUE elaborates in Icarus, Verilator and Yosys (CHECK -),
                                  or stops each of them, naming CHECK (the module that a guard of
-                                 the design instantiates and no file defines)"""
+                                 the design instantiates and no file defines)
+    timing NAME TB.v TITLE...    the diagram docs/NAME.svg (its WaveJSON docs/NAME.json), drawn
+                                 from the run of the testbench TB.v beside design.txt, titled"""
 import dataclasses
 import glob
 import os
@@ -23,17 +25,25 @@ class Parameter:
 
 
 @dataclasses.dataclass(frozen=True)
+class Timing:
+    name: str
+    bench: str  # from the root of the tree
+    title: str
+
+
+@dataclasses.dataclass(frozen=True)
 class Design:
     folder: str  # from the root of the tree: rtl/NAME
     top: str
-    list: str  # from the root of the tree
+    list: str  # from the root of the tree; "" for none
     parameters: tuple
+    timings: tuple = ()
 
 
 def parse(text, folder):
     path = f"{folder}/design.txt"
-    top = list_file = None
-    parameters = []
+    top, list_file = None, ""
+    parameters, timings = [], []
     for number, line in enumerate(text.splitlines(), 1):
         words = line.split("#", 1)[0].split()
         if not words:
@@ -45,11 +55,15 @@ def parse(text, folder):
             list_file = f"{folder}/{words[1]}"
         elif words[0] == "parameter" and len(words) == 4:
             parameters.append(Parameter(words[1], words[2], "" if words[3] == "-" else words[3]))
+        elif words[0] == "timing" and len(words) >= 4 and words[2].endswith(".v"):
+            timings.append(Timing(words[1], f"{folder}/{words[2]}", " ".join(words[3:])))
         else:
             raise DesignError(f"{where}: not a line of a design: {line.strip()}")
-    if not top or not list_file:
-        raise DesignError(f"{path}: a design names its top and its list")
-    return Design(folder, top, list_file, tuple(parameters))
+    if not top:
+        raise DesignError(f"{path}: a design names its top")
+    if parameters and not list_file:
+        raise DesignError(f"{path}: a design's parameters need its list")
+    return Design(folder, top, list_file, tuple(parameters), tuple(timings))
 
 
 def designs(root):
@@ -59,7 +73,8 @@ def designs(root):
         folder = os.path.relpath(os.path.dirname(path), root).replace(os.sep, "/")
         with open(path, encoding="utf-8") as f:
             design = parse(f.read(), folder)
-        if not os.path.isfile(os.path.join(root, design.list)):
-            raise DesignError(f"{folder}/design.txt: no list {design.list}")
+        for needed in [design.list] * bool(design.list) + [t.bench for t in design.timings]:
+            if not os.path.isfile(os.path.join(root, needed)):
+                raise DesignError(f"{folder}/design.txt: no file {needed}")
         found.append(design)
     return found

@@ -51,10 +51,10 @@ docs.figures)
 docs.timing)
     need yowasp-wavedrom
     scratch
-    for top in rom dds; do
-        "$venv/bin/yowasp-wavedrom" "$repo/docs/${top}_timing.json" "$work/$top.svg" &&
-            cmp "$repo/docs/${top}_timing.svg" "$work/$top.svg" ||
-            fail "docs/${top}_timing.svg is not WaveDrom's render of its WaveJSON: run docs/timing.sh"
+    for name in $(flow timings | cut -d' ' -f1); do
+        "$venv/bin/yowasp-wavedrom" "$repo/docs/$name.json" "$work/$name.svg" &&
+            cmp "$repo/docs/$name.svg" "$work/$name.svg" ||
+            fail "docs/$name.svg is not WaveDrom's render of its WaveJSON: run docs/timing.sh"
     done
     finish "the timing diagrams rendered from their WaveJSON"
     ;;

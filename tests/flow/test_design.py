@@ -12,31 +12,39 @@ top dds
 list dds.f
 parameter DITHER 2 dds_DITHER_must_be_0_or_1  # refused
 parameter DITHER 1 -
+timing dds_timing dds_timing_tb.v dds: a reset, then phase_inc = f_clk / 16
 """
 
 
 class Designs(unittest.TestCase):
     def test_a_design_from_its_folder(self):
-        root = tree(self, [], files={"rtl/dds/design.txt": DDS, "rtl/dds/dds.f": "dds.v\n", "rtl/tone/tone.f": ""})
+        root = tree(self, [], files={"rtl/dds/design.txt": DDS, "rtl/dds/dds.f": "dds.v\n", "rtl/tone/tone.f": "",
+                                     "rtl/dds/dds_timing_tb.v": "", "rtl/rom/design.txt": "top sine_rom\n"})
         found = design.designs(root)
         self.assertEqual(found, [design.Design("rtl/dds", "dds", "rtl/dds/dds.f", (
-            design.Parameter("DITHER", "2", "dds_DITHER_must_be_0_or_1"), design.Parameter("DITHER", "1", "")))])
+            design.Parameter("DITHER", "2", "dds_DITHER_must_be_0_or_1"), design.Parameter("DITHER", "1", "")),
+            (design.Timing("dds_timing", "rtl/dds/dds_timing_tb.v", "dds: a reset, then phase_inc = f_clk / 16"),)),
+            design.Design("rtl/rom", "sine_rom", "", (), ())])
 
     def test_refused(self):
         cases = {
             "no top": DDS.replace("top dds\n", ""),
-            "no list": DDS.replace("list dds.f\n", ""),
+            "parameters without a list": DDS.replace("list dds.f\n", ""),
             "a parameter without its check": DDS.replace("DITHER 1 -", "DITHER 1"),
             "a keyword that is none": DDS + "latency 16\n",
+            "a timing without its title": DDS + "timing rom_timing rom_timing_tb.v\n",
         }
         for what, text in cases.items():
             with self.subTest(what):
                 with self.assertRaises(design.DesignError):
                     design.parse(text, "rtl/dds")
         root = tree(self, [], files={"rtl/dds/design.txt": DDS})
-        with self.assertRaisesRegex(design.DesignError, "no list rtl/dds/dds.f"):
+        with self.assertRaisesRegex(design.DesignError, "no file rtl/dds/dds.f"):
             design.designs(root)
         write(root, "rtl/dds/dds.f", "")
+        with self.assertRaisesRegex(design.DesignError, "no file rtl/dds/dds_timing_tb.v"):
+            design.designs(root)
+        write(root, "rtl/dds/dds_timing_tb.v", "")
         self.assertEqual(len(design.designs(root)), 1)
 
 

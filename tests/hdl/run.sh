@@ -77,19 +77,20 @@ hdl.icarus.ecp5_product)
     ;;
 hdl.icarus.timing)
     need iverilog vvp
-    # The timing diagrams in docs/ drawn again from a fresh simulation; they must not have changed.
-    # docs/timing.sh copies the new WaveJSON from here and renders it.
-    for top in rom dds; do
-        case $top in
-        rom) title="sine_rom: dout loads the word at addr on each rising edge of clk" ;;
-        dds) title="dds: a reset, then phase_inc = f_clk / 16" ;;
-        esac
-        iverilog -g2012 -Wall -Wno-timescale -o $top.timing.vvp "$rom" $(list_files "$root/rtl/dds/dds.f") \
-            "$here/${top}_timing_tb.v" && vvp -n $top.timing.vvp >$top.timing.trace || exit 1
-        sh "$here/wavejson.sh" "$title" <$top.timing.trace >${top}_timing.json || exit 1
-        diff "$root/docs/${top}_timing.json" ${top}_timing.json ||
-            fail "docs/${top}_timing.json is stale: run docs/timing.sh"
-    done
+    # The timing diagrams in docs/ that the designs' folders give (design.txt), drawn again from a
+    # fresh simulation; they must not have changed. docs/timing.sh copies the new WaveJSON from
+    # here and renders it.
+    flow timings >timings.txt || exit 1
+    while read -r name bench list title; do
+        files=
+        [ "$list" = - ] || files=$(list_files "$root/$list")
+        # shellcheck disable=SC2086 # file names, one word each
+        iverilog -g2012 -Wall -Wno-timescale -o "$name.vvp" "$rom" $files "$root/$bench" &&
+            vvp -n "$name.vvp" >"$name.trace" || exit 1
+        sh "$here/wavejson.sh" "$title" <"$name.trace" >"$name.json" || exit 1
+        diff "$root/docs/$name.json" "$name.json" || fail "docs/$name.json is stale: run docs/timing.sh"
+    done <timings.txt
+    [ -s timings.txt ] || fail "no timing diagram in the designs' folders"
     finish "the timing diagrams match the simulation"
     ;;
 hdl.verilator.lint)
@@ -125,10 +126,13 @@ hdl.verilator.lint)
     lint --top-module models $mac "$rom" \
         $(list_files "$root/rtl/dds/dds.f" "$root/rtl/nco/nco.f" "$root/rtl/nco/nco_dsp.f") \
         "$here/verilator/models.v"
-    for top in rom dds; do
-        lint --timing --timescale 1ns/1ps --top-module ${top}_timing_tb "$rom" \
-            $(list_files "$root/rtl/dds/dds.f") "$here/${top}_timing_tb.v"
-    done
+    flow timings >lint.timings || exit 1
+    while read -r name bench list title; do
+        files=
+        [ "$list" = - ] || files=$(list_files "$root/$list")
+        # shellcheck disable=SC2086 # file names, one word each
+        lint --timing --timescale 1ns/1ps --top-module "$(basename "$bench" .v)" "$rom" $files "$root/$bench"
+    done <lint.timings
     for family in nexus ecp5; do
         lint --timing --timescale 1ns/1ps --top-module product_tb $mac \
             "$root/rtl/nco/$family/nco_product.v" "$here/product_tb.v"

@@ -6,7 +6,7 @@
 
 // sine_rom with a register that samples dout on the same edge: addr includes 303 and 1023, and
 // holds 1023 for two edges.
-module rom_timing_tb;
+module sine_rom_timing_tb;
     reg clk = 1'b0;
     reg [9:0] addr;
     wire [15:0] dout;
