@@ -9,8 +9,6 @@
 #   fail TEXT      counts a failed check, also from a subshell;  finish WHAT  ends in one PASS or
 #                  FAIL line and status
 #   check_run RUN MHZ STAT  a failed check unless a run's figures are those of bench/data/fmax.txt
-#   ecp5_readback BITS ROM BLOCKS [OTHERS]  a failed check unless an ECP5 bitstream's block RAMs
-#                  hold the table
 #   routed_cells FAMILY OUT  Yosys's models of the cells a routed netlist of the family takes
 # tests_dir is this file's directory, found upward from the script's own.
 tests_dir=$(cd "$(dirname "$0")" && while [ ! -f common.sh ] && [ "$PWD" != / ]; do cd ..; done &&
@@ -81,27 +79,6 @@ finish() {
 check_run() {
     # shellcheck disable=SC2154 # toolchain is use_toolchain's
     flow check-run "$toolchain" "$1" "$2" "$3" || fail "$1: placed at seed 1, not as bench/fmax.sh measured it"
-}
-
-# ecp5_readback BITS ROM BLOCKS [OTHERS]: an ECP5 bitstream read back by the toolchain's ecpunpack
-# into BITS.readback.config: its BLOCKS initialised block RAMs must hold the 1024 words of ROM's
-# table, but for OTHERS that hold other words and an NCO's two of sine_fine (tests/hdl/ecp5_bram.py).
-# Needs bench/flow.sh sourced, with the toolchain in use, and run_info of the run.
-ecp5_readback() {
-    # shellcheck disable=SC2154 # tool_prefix is use_toolchain's
-    need "${tool_prefix}ecpunpack" python3
-    "$(tool_command "${tool_prefix}ecpunpack")" "$1" "$1.readback.config" >"$1.unpack.log" 2>&1 ||
-        { cat "$1.unpack.log"; fail "ecpunpack on $1"; return; }
-    # An NCO built with FINE = 1 (run_info's list reads sine_fine.v, and its params do not turn it
-    # off) has sine_fine's two tables beside the sine's.
-    fine=
-    # shellcheck disable=SC2154 # list and params are run_info's
-    if (cd "$root" && list_files "$list") | grep -q '/sine_fine\.v$' && ! echo ",$params," | grep -q ',FINE=0,'; then
-        fine="--fine 2"
-    fi
-    # shellcheck disable=SC2086 # the option, its words
-    python3 "$tests_dir/hdl/ecp5_bram.py" "$1.readback.config" "$2" "$3" ${4:+"$4"} $fine ||
-        fail "the block RAM read back from $1"
 }
 
 # routed_cells FAMILY OUT: into OUT, the current Yosys's models of the cells that a routed netlist

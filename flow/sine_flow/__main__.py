@@ -7,7 +7,7 @@ import os
 import sys
 import tempfile
 
-from . import build, data, design, families, fmax, pages, render, sources, table, tools, verdict
+from . import build, checks, data, design, families, fmax, pages, readback, render, sources, table, tools, verdict
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -92,6 +92,12 @@ def main(argv=None):
     p.add_argument("--jobs", type=int, default=None)
     command("check-run", "a run placed at seed 1 against its data file: OUT.stat, OUT.pnr.log and OUT.json of"
             " synth and place; fails on any fault", "toolchain", "run", "mhz", "stat")
+    command("check-build", "a run built in the working directory as its test does it, and judged; fails on any fault",
+            "toolchain", "run", "rom")
+    command("build-tools", "the tools that check-build runs for a run, one a line", "toolchain", "run")
+    p = command("readback", "an ECP5 bitstream of a run read back: its block RAMs hold the table of ROM", "toolchain",
+                "run", "bits", "rom", "blocks")
+    p.add_argument("--others", type=int, default=0, help="how many block RAMs hold other words")
     command("cell-models", "those modules of Yosys's FAMILY/cells_sim.v, into OUT whole or not at all",
             "out", "family", "modules+")
     command("routed-cells", "into OUT, the current Yosys's models of the cells of a family's routed netlist", "family", "out")
@@ -199,6 +205,20 @@ def main(argv=None):
                 print(f"mismatch: {fault}")
             if faults:
                 return 1
+        elif c in ("check-build", "readback"):
+            run = t.run(args.run)
+            if c == "check-build":
+                said, faults = checks.check_build(root, t, args.toolchain, run, args.rom)
+            else:
+                said, faults = readback.ecp5_faults(root, args.toolchain, run, args.bits, args.rom, int(args.blocks),
+                                                    args.others)
+            print("\n".join(said))
+            for fault in faults:
+                print(f"mismatch: {fault}")
+            if faults:
+                return 1
+        elif c == "build-tools":
+            print("\n".join(checks.tools_needed(args.toolchain, t.run(args.run))))
         elif c == "cell-models":
             with open(os.path.join(tools.yosys_datdir(), args.family, "cells_sim.v"), encoding="utf-8") as f:
                 write_whole(args.out, verdict.modules(f.read(), args.modules))
@@ -227,7 +247,7 @@ def main(argv=None):
             print("the README's length, building.md's tree and verification.md's tests are the tree's")
         elif c == "figures":
             return render.main(root, t, args.check)
-    except (table.TableError, data.DataError, build.BuildError, design.DesignError, sources.SourceError, tools.ToolError, verdict.VerdictError, OSError) as e:
+    except (table.TableError, data.DataError, build.BuildError, design.DesignError, readback.ReadbackError, sources.SourceError, tools.ToolError, verdict.VerdictError, OSError) as e:
         print(f"sine_flow {args.command}: {e}", file=sys.stderr)
         return 2 if isinstance(e, table.TableError) else 1
     return 0

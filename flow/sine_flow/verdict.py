@@ -141,7 +141,7 @@ def parameter_faults(root, rom, designs, work):
     elaborates in all three, an illegal one stops each of them naming its check. Returns (what it
     says, the faults)."""
     said, faults = [], []
-    for design in designs:
+    for design in [d for d in designs if d.parameters]:
         files = sources.list_files(root, os.path.join(root, design.list))
         for parameter in design.parameters:
             for tool in ("icarus", "verilator", "yosys"):

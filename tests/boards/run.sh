@@ -91,7 +91,7 @@ boards.*.build)
     if [ "$family" = ecp5 ]; then
         # shellcheck disable=SC2046 # the four counts
         set -- $(resources "$built.stat")
-        ecp5_readback "$bits" sine_rom.v "$3" 1
+        flow readback "$toolchain" "$board" "$bits" sine_rom.v "$3" --others 1 || fail "the block RAMs read back from $bits"
     fi
     finish "$bits meets its $clock MHz clock at $mhz MHz"
     ;;

@@ -206,38 +206,18 @@ hdl.parameters)
 hdl.fmax.* | hdl.current.*)
     # A run of bench/designs.txt, synthesized and placed at seed 1 as bench/fmax.sh does it, on
     # Debian's tools (hdl.fmax.RUN) or the current ones (hdl.current.RUN), against the figures it
-    # recorded for that toolchain.
+    # recorded for that toolchain; on the current one packed into a bitstream (Debian's iCE40
+    # bitstreams are those of hdl.nextpnr.* and the boards' tests), and an ECP5 one read back:
+    # every block RAM's initial words the table's (or, for an NCO, sine_fine's), in as many blocks
+    # as the synthesis took. One call of the flow's package.
     case $step in hdl.current.*) use_toolchain current ;; esac
     run=${step#hdl.*.}
-    run_info "$run" || exit 2
-    # shellcheck disable=SC2046 # the tools, one word each
-    need $(toolchain_tools "$family")
+    tools=$(flow build-tools "$toolchain" "$run") || exit 2
+    # shellcheck disable=SC2086 # the tools, one word each
+    need $tools
     mkdir -p "$toolchain" && cd "$toolchain" || exit 1
-    synth "$run" "$rom" "$run" || { cat "$run.log"; exit 1; }
-    # A run on the current toolchain goes on to a bitstream: nextpnr's configuration packed by
-    # icepack or ecppack, its routed netlist by gowin_pack, or its FASM by prjoxide. (Debian's
-    # iCE40 bitstreams are those of hdl.nextpnr.* and the boards' tests.)
-    packer='' pack_flags=''
-    if [ "$toolchain" = current ]; then
-        packer=$(flow packer "$toolchain" "$run") && pack_flags=$(flow pack-flags "$toolchain" "$run") || exit 1
-    fi
-    # shellcheck disable=SC2086 # the flags, one word each
-    mhz=$(place "$run" "$run.json" "$run.pnr.log" 1 $pack_flags) || exit 1
-    grep -E 'ICESTORM_(LC|RAM|DSP): +[0-9]+/|TRELLIS_(COMB|FF|RAMW)|DP16KD|MULT18X18D|(LUT4|DFF|BSRAM|MULT[A-Z0-9]*|OXIDE_(COMB|FF)|OXIDE_EBR): +[0-9]+/' "$run.pnr.log" | grep -E '[0-9]+/' | head -n 6
-    check_run "$run" "$mhz" "$run.stat"
-    if [ -n "$packer" ]; then
-        need "$packer"
-        bits=$(flow pack "$toolchain" "$run" "$run.pack.log") && echo "$bits: $(wc -c <"$bits") bytes" ||
-            { cat "$run.pack.log"; fail "$packer on $run"; }
-    fi
-    # An ECP5 bitstream read back: every block RAM's initial words must be the table's (or, for
-    # an NCO, sine_fine's), in as many blocks as the synthesis took.
-    if [ "$family" = ecp5 ]; then
-        # shellcheck disable=SC2046 # the four counts
-        set -- $(resources "$run.stat")
-        ecp5_readback "$bits" "$rom" "$3"
-    fi
-    finish "$run, $label"
+    flow check-build "$toolchain" "$run" "$rom" || fail "$run, built and checked"
+    finish "$run"
     ;;
 hdl.command)
     # bench/bitstream.sh, the one command for a bitstream, on the ROM alone of each family with the
