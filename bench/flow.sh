@@ -7,8 +7,7 @@
 #                           on PATH (the default, or SINE_ROM_TOOLCHAIN), or current, the pinned
 #                           WebAssembly builds of build/venv (SINE_ROM_VENV); sets fmax_data, the
 #                           data file of that toolchain, and toolchain_tools FAMILY... its tools
-#   runs                    the names of the runs, in the order of designs.txt; toolchain_runs,
-#                           those that name the toolchain in their toolchains column
+#   runs                    the names of the runs, in the order of designs.txt
 #   run_info RUN            sets top, list, params, synth, family, device, package, pins, clock,
 #                           floor, kind, toolchains and label from RUN's line (pins: a path, or
 #                           empty); fails on a kind or a toolchain that is none
@@ -16,16 +15,14 @@
 #   synth RUN ROM OUT       Yosys: ROM, then the run's files, to OUT.json, OUT.stat and OUT.log;
 #                           synth_top TOP OUT FILE... the same on other files and top
 #   resources STAT          a synthesis's LUTs, flip-flops, block RAMs and DSPs: "luts ffs rams dsps"
-#   logic_cells LOG         the iCE40 logic cells a placement uses, of the part's: "USED/ALL"
 #   part_flags, part_pin_list   nextpnr's flags, and the free pins' list, for the last run_info
 #   relative FILE...        the paths from the working directory, as the WebAssembly tools need
 #   place RUN JSON LOG SEED [FLAGS...]   nextpnr for the run's part, pins and clock at that seed;
 #                           prints its MHz; fails when nextpnr fails, times out or gives no figure
-#   source_hash RUN ROM     a hash of what the run is built from
-#   datum FILE RUN COLUMN   one figure of a data file; seed_figures FILE RUN, fmax_stats FILE RUN
 #   tool_version TOOL, tool_lines TOOL..., recorded_version FILE TOOL
 #   run_tests CTEST_ARG...  ctest, failing unless every test it matches ran and passed
-#   cells_sim, mac_model OUT   Yosys's iCE40 cell models, and their SB_MAC16 alone into OUT
+#   cells_sim, mac_model OUT, nexus_dsp_model OUT   Yosys's iCE40 cell models, their SB_MAC16
+#                           alone, and Nexus's MULT9X9, into OUT
 root=${root:?set root to the directory that holds bench/ before sourcing bench/flow.sh}
 venv=${SINE_ROM_VENV:-$root/build/venv}
 export YOWASP_CACHE_DIR="${YOWASP_CACHE_DIR:-$root/build/yowasp-cache}"
@@ -44,15 +41,11 @@ EOF_TOOLCHAIN
 }
 use_toolchain "${SINE_ROM_TOOLCHAIN:-debian}"
 
-nextpnr_name() { # FAMILY: the toolchain's nextpnr for it
-    flow toolchain-tools "$toolchain" "$1" | tail -n 1
-}
 toolchain_tools() { flow toolchain-tools "$toolchain" "$@"; }
 tool_command() { # NAME: the command of a tool: the venv's (the PyPI ones), or the one on PATH
     if [ -x "$venv/bin/$1" ]; then echo "$venv/bin/$1"; else echo "$1"; fi
 }
 runs() { flow runs; }
-toolchain_runs() { flow runs --toolchain "$toolchain"; }
 run_info() {
     info=$(flow info "$1") || return 2
     # shellcheck disable=SC2034 # the fields are the caller's
@@ -73,17 +66,12 @@ synth_top() { # TOP OUT FILE...: on the family, flags and parameters of the last
     flow synth-top "$toolchain" "$run" "$@"
 }
 resources() { flow resources "${family:-ice40}" "$1"; }
-logic_cells() { flow logic-cells "${family:-ice40}" "$1"; }
 part_flags() { flow part-flags "$run"; }
 part_pin_list() { flow part-pins "$run"; }
 place() {
     run_info "$1" || return 2
     flow place "$toolchain" "$@"
 }
-source_hash() { flow hash "$1" "$2"; }
-datum() { flow datum "$@"; }
-seed_figures() { flow seeds "$@"; }
-fmax_stats() { flow stats "$@"; }
 tool_version() { flow version "$1"; }
 tool_lines() { flow tool-lines "$@"; }
 recorded_version() { flow recorded-tool "$1" "$2"; }
@@ -107,16 +95,8 @@ cells_sim() {
     echo "$datdir/ice40/cells_sim.v"
 }
 
-# cell_models OUT FAMILY MODULE...: those modules of Yosys's FAMILY/cells_sim.v, beside the iCE40
-# one that cells_sim names, as a file of their own, written whole or not at all.
-cell_models() { flow cell-models "$@"; }
+# mac_model OUT: Yosys's SB_MAC16 model, cut from its cells_sim.v, written whole or not at all.
+mac_model() { flow cell-models "$1" ice40 SB_MAC16; }
 
-# mac_model OUT: the SB_MAC16 model of those cells.
-mac_model() {
-    cell_models "$1" ice40 SB_MAC16
-}
-
-# nexus_dsp_model OUT: the Nexus MULT9X9 model of those cells, with the two modules it is built of.
-nexus_dsp_model() {
-    cell_models "$1" nexus OXIDE_DSP_REG OXIDE_DSP_SIM MULT9X9
-}
+# nexus_dsp_model OUT: the Nexus MULT9X9 model, with the two modules it is built of.
+nexus_dsp_model() { flow cell-models "$1" nexus OXIDE_DSP_REG OXIDE_DSP_SIM MULT9X9; }
