@@ -1,11 +1,11 @@
 #!/bin/sh
-# Measures the examples' latency, SFDR and SINAD on their Verilated models, and the boards' DAC in
-# the audio band (the programs of the tests hdl.verilator.dds, hdl.verilator.nco and
-# hdl.verilator.dac, run here to write their figures without comparing them) and writes them, with
-# the tools' versions, to bench/data/dds.txt, nco.txt, dac.txt and ladder.txt (the ladder's DAC),
-# which the docs quote and those tests check. A sample that differs from the model fails the script
-# before anything is written. Needs what the tests need (Debian packages verilator, libgtest-dev,
-# libfftw3-dev, pkg-config).
+# Measures what the designs' model tests measure (the model lines of rtl/*/design.txt that name
+# data files: the examples' latency, SFDR and SINAD, the boards' DACs in the audio band), their
+# programs run here to write their figures without comparing them, and writes them, with the
+# versions of the tools they were built with, to those files of bench/data/, which the docs quote
+# and the tests check. A sample that differs from the model fails the script before anything is
+# written. Needs what the tests need (Debian packages verilator, libgtest-dev, libfftw3-dev,
+# pkg-config).
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 root=$repo
@@ -18,13 +18,17 @@ cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
 run_tests --preset release -R '^hdl\.(generate|verilator\.build)$' ||
     { echo "spectra.sh: the Verilated models did not build (ctest -R hdl.verilator.build); nothing written" >&2 && exit 1; }
+# The designs' model tests that measure data files (the model lines of rtl/*/design.txt).
+flow models | while read -r _ program data; do [ -z "$data" ] || echo "$program $data"; done >build/spectra.txt
 cd build/tests/hdl/verilated
-for name in dds nco dac; do
-    rm -f "$name.txt"
-    SINE_ROM_DATA="$repo/bench/data" SINE_ROM_MEASURE=1 "./${name}_test" >"$name.log" 2>&1 ||
-        { cat "$name.log" && echo "spectra.sh: ${name}_test failed; nothing written" >&2 && exit 1; }
-done
-for name in dds nco dac ladder; do
-    cp "$name.txt" "$repo/bench/data/"
-    echo "wrote bench/data/$name.txt"
-done
+while read -r program data; do
+    # shellcheck disable=SC2086 # the data files, one word each
+    rm -f $data
+    SINE_ROM_DATA="$repo/bench/data" SINE_ROM_MEASURE=1 "./$program" >"$program.log" 2>&1 ||
+        { cat "$program.log" && echo "spectra.sh: $program failed; nothing written" >&2 && exit 1; }
+done <"$repo/build/spectra.txt"
+while read -r program data; do
+    for file in $data; do
+        cp "$file" "$repo/bench/data/" && echo "wrote bench/data/$file"
+    done
+done <"$repo/build/spectra.txt"

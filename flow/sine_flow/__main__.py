@@ -106,6 +106,7 @@ def main(argv=None):
             "rom")
     command("timings", "the designs' timing diagrams, one a line: NAME BENCH LIST TITLE (paths from the root, - for"
             " no list)")
+    command("models", "the designs' model tests, one a line: NAME PROGRAM DATA...")
     command("pages", "the pages held to the tree and to the tests of a build tree", "build")
     p = command("figures", "docs/figures.sh: the pages' figures from the data files")
     p.add_argument("--check", action="store_true")
@@ -238,6 +239,10 @@ def main(argv=None):
             for d in design.designs(root):
                 for timing in d.timings:
                     print(timing.name, timing.bench, d.list or "-", timing.title)
+        elif c == "models":
+            for d in design.designs(root):
+                for model in d.models:
+                    print(model.name, model.program, *model.data)
         elif c == "pages":
             found = pages.faults(root, args.build)
             for fault in found:

@@ -7,7 +7,10 @@ diagrams. A line is a keyword and its words; "#" starts a comment.
                                  or stops each of them, naming CHECK (the module that a guard of
                                  the design instantiates and no file defines)
     timing NAME TB.v TITLE...    the diagram docs/NAME.svg (its WaveJSON docs/NAME.json), drawn
-                                 from the run of the testbench TB.v beside design.txt, titled"""
+                                 from the run of the testbench TB.v beside design.txt, titled
+    model NAME PROGRAM [DATA...] the test hdl.verilator.NAME: the Verilated program PROGRAM
+                                 (tests/hdl/verilator/) that holds the design to its model, and
+                                 the data files of bench/data/ it measures (bench/spectra.sh)"""
 import dataclasses
 import glob
 import os
@@ -32,18 +35,26 @@ class Timing:
 
 
 @dataclasses.dataclass(frozen=True)
+class Model:
+    name: str
+    program: str
+    data: tuple
+
+
+@dataclasses.dataclass(frozen=True)
 class Design:
     folder: str  # from the root of the tree: rtl/NAME
     top: str
     list: str  # from the root of the tree; "" for none
     parameters: tuple
     timings: tuple = ()
+    models: tuple = ()
 
 
 def parse(text, folder):
     path = f"{folder}/design.txt"
     top, list_file = None, ""
-    parameters, timings = [], []
+    parameters, timings, models = [], [], []
     for number, line in enumerate(text.splitlines(), 1):
         words = line.split("#", 1)[0].split()
         if not words:
@@ -55,6 +66,8 @@ def parse(text, folder):
             list_file = f"{folder}/{words[1]}"
         elif words[0] == "parameter" and len(words) == 4:
             parameters.append(Parameter(words[1], words[2], "" if words[3] == "-" else words[3]))
+        elif words[0] == "model" and len(words) >= 3 and all(w.endswith(".txt") for w in words[3:]):
+            models.append(Model(words[1], words[2], tuple(words[3:])))
         elif words[0] == "timing" and len(words) >= 4 and words[2].endswith(".v"):
             timings.append(Timing(words[1], f"{folder}/{words[2]}", " ".join(words[3:])))
         else:
@@ -63,7 +76,7 @@ def parse(text, folder):
         raise DesignError(f"{path}: a design names its top")
     if parameters and not list_file:
         raise DesignError(f"{path}: a design's parameters need its list")
-    return Design(folder, top, list_file, tuple(parameters), tuple(timings))
+    return Design(folder, top, list_file, tuple(parameters), tuple(timings), tuple(models))
 
 
 def designs(root):

@@ -13,6 +13,7 @@ list dds.f
 parameter DITHER 2 dds_DITHER_must_be_0_or_1  # refused
 parameter DITHER 1 -
 timing dds_timing dds_timing_tb.v dds: a reset, then phase_inc = f_clk / 16
+model dds dds_test dds.txt
 """
 
 
@@ -23,7 +24,8 @@ class Designs(unittest.TestCase):
         found = design.designs(root)
         self.assertEqual(found, [design.Design("rtl/dds", "dds", "rtl/dds/dds.f", (
             design.Parameter("DITHER", "2", "dds_DITHER_must_be_0_or_1"), design.Parameter("DITHER", "1", "")),
-            (design.Timing("dds_timing", "rtl/dds/dds_timing_tb.v", "dds: a reset, then phase_inc = f_clk / 16"),)),
+            (design.Timing("dds_timing", "rtl/dds/dds_timing_tb.v", "dds: a reset, then phase_inc = f_clk / 16"),),
+            (design.Model("dds", "dds_test", ("dds.txt",)),)),
             design.Design("rtl/rom", "sine_rom", "", (), ())])
 
     def test_refused(self):
@@ -33,6 +35,7 @@ class Designs(unittest.TestCase):
             "a parameter without its check": DDS.replace("DITHER 1 -", "DITHER 1"),
             "a keyword that is none": DDS + "latency 16\n",
             "a timing without its title": DDS + "timing rom_timing rom_timing_tb.v\n",
+            "a model's data that is no data file": DDS + "model dds dds_test dds.v\n",
         }
         for what, text in cases.items():
             with self.subTest(what):

@@ -344,30 +344,19 @@ hdl.verilator.build)
         { tail -n 30 verilated.log; echo "FAIL: the Verilated model's build"; exit 1; }
     echo "PASS: built $(ls verilated/*_test | wc -l) test programs on one Verilated model, and the sweep"
     ;;
-hdl.verilator.model)
-    need verilator
-    verilated sine_rom_model_test
-    ;;
-hdl.verilator.dds)
-    need verilator
-    verilated dds_test
-    ;;
-hdl.verilator.nco)
-    need verilator
-    verilated nco_test
-    ;;
-hdl.verilator.dac)
-    need verilator
-    verilated dac_test
-    ;;
-hdl.verilator.command)
-    need verilator
-    verilated command_test
-    ;;
 hdl.verilator.sweep)
     need verilator
     # A fixed part of the SFDR sweep measured again, against bench/data/sweep.txt.
     verilated sweep --check "$root/bench/data/sweep.txt" 40
+    ;;
+hdl.verilator.*)
+    need verilator
+    # A design's model test, as the model line of its folder's design.txt names it.
+    name=${step#hdl.verilator.}
+    flow models >models.txt || exit 1
+    program=$(while read -r model program _; do [ "$model" = "$name" ] && echo "$program"; done <models.txt)
+    [ -n "$program" ] || { echo "no model $name in the designs' folders"; exit 2; }
+    verilated "$program"
     ;;
 *)
     echo "unknown step: $step"
