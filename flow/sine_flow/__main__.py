@@ -104,6 +104,9 @@ def main(argv=None):
     command("recorded-tool", "the version of a tool that a data file records", "file", "tool")
     command("check-parameters", "every design's parameters (rtl/*/design.txt) in Icarus, Verilator and Yosys, on ROM",
             "rom")
+    command("check-tops", "every design's builds (rtl/*/design.txt) in a top of one's own, with each family's"
+            " synth_*, on ROM", "rom")
+    command("builds", "the designs' builds for a top of one's own, one a line: TOP LIST PARAMS (NAME=VALUE,..., or -)")
     command("timings", "the designs' timing diagrams, one a line: NAME BENCH LIST TITLE (paths from the root, - for"
             " no list)")
     command("models", "the designs' model tests, one a line: NAME PROGRAM DATA...")
@@ -235,6 +238,19 @@ def main(argv=None):
                 print(f"mismatch: {fault}")
             if faults:
                 return 1
+        elif c == "check-tops":
+            with tempfile.TemporaryDirectory() as work:
+                said, faults = verdict.top_faults(root, os.path.abspath(args.rom), design.designs(root), work,
+                                                  int(os.environ.get("SINE_ROM_JOBS") or 1))
+            print("\n".join(said))
+            for fault in faults:
+                print(f"mismatch: {fault}")
+            if faults:
+                return 1
+        elif c == "builds":
+            for d in design.designs(root):
+                for b in d.builds:
+                    print(d.top, b.list, ",".join(f"{n}={v}" for n, v in b.params) or "-")
         elif c == "timings":
             for d in design.designs(root):
                 for timing in d.timings:

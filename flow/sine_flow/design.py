@@ -8,6 +8,9 @@ diagrams. A line is a keyword and its words; "#" starts a comment.
                                  the design instantiates and no file defines)
     timing NAME TB.v TITLE...    the diagram docs/NAME.svg (its WaveJSON docs/NAME.json), drawn
                                  from the run of the testbench TB.v beside design.txt, titled
+    build LIST PARAMS FAMILY...  a build that a top of one's own may take: the list beside design.txt
+                                 and the parameters (NAME=VALUE,..., or -) on the families whose
+                                 Yosys synth_FAMILY must take it (hdl.tops); the lint lints it
     model NAME PROGRAM [DATA...] the test hdl.verilator.NAME: the Verilated program PROGRAM
                                  (tests/hdl/verilator/) that holds the design to its model, and
                                  the data files of bench/data/ it measures (bench/spectra.sh)"""
@@ -35,6 +38,13 @@ class Timing:
 
 
 @dataclasses.dataclass(frozen=True)
+class Build:
+    list: str  # from the root of the tree
+    params: tuple  # (NAME, VALUE) pairs
+    families: tuple
+
+
+@dataclasses.dataclass(frozen=True)
 class Model:
     name: str
     program: str
@@ -49,12 +59,13 @@ class Design:
     parameters: tuple
     timings: tuple = ()
     models: tuple = ()
+    builds: tuple = ()
 
 
 def parse(text, folder):
     path = f"{folder}/design.txt"
     top, list_file = None, ""
-    parameters, timings, models = [], [], []
+    parameters, timings, models, builds = [], [], [], []
     for number, line in enumerate(text.splitlines(), 1):
         words = line.split("#", 1)[0].split()
         if not words:
@@ -66,6 +77,11 @@ def parse(text, folder):
             list_file = f"{folder}/{words[1]}"
         elif words[0] == "parameter" and len(words) == 4:
             parameters.append(Parameter(words[1], words[2], "" if words[3] == "-" else words[3]))
+        elif words[0] == "build" and len(words) >= 4 and words[1].endswith(".f"):
+            pairs = [] if words[2] == "-" else [p.partition("=") for p in words[2].split(",")]
+            if any(not name or not value for name, _, value in pairs):
+                raise DesignError(f"{where}: parameters as NAME=VALUE,...: {words[2]}")
+            builds.append(Build(f"{folder}/{words[1]}", tuple((n, v) for n, _, v in pairs), tuple(words[3:])))
         elif words[0] == "model" and len(words) >= 3 and all(w.endswith(".txt") for w in words[3:]):
             models.append(Model(words[1], words[2], tuple(words[3:])))
         elif words[0] == "timing" and len(words) >= 4 and words[2].endswith(".v"):
@@ -76,7 +92,7 @@ def parse(text, folder):
         raise DesignError(f"{path}: a design names its top")
     if parameters and not list_file:
         raise DesignError(f"{path}: a design's parameters need its list")
-    return Design(folder, top, list_file, tuple(parameters), tuple(timings), tuple(models))
+    return Design(folder, top, list_file, tuple(parameters), tuple(timings), tuple(models), tuple(builds))
 
 
 def designs(root):
@@ -86,7 +102,7 @@ def designs(root):
         folder = os.path.relpath(os.path.dirname(path), root).replace(os.sep, "/")
         with open(path, encoding="utf-8") as f:
             design = parse(f.read(), folder)
-        for needed in [design.list] * bool(design.list) + [t.bench for t in design.timings]:
+        for needed in [design.list] * bool(design.list) + [t.bench for t in design.timings] + [b.list for b in design.builds]:
             if not os.path.isfile(os.path.join(root, needed)):
                 raise DesignError(f"{folder}/design.txt: no file {needed}")
         found.append(design)

@@ -1,6 +1,7 @@
 """The verdicts on what a test built: a run's placement against its toolchain's data file (its
 tools, its figures, its floor, its fill, its DSP blocks' clocks), the designs' parameters in the
 tools, and the cell models that the simulations of netlists take, cut from Yosys's files."""
+import concurrent.futures
 import json
 import os
 import re
@@ -152,4 +153,66 @@ def parameter_faults(root, rom, designs, work):
                 elif parameter.check and (ok or parameter.check not in out):
                     faults.append(f"{what} did not stop on {parameter.check}:\n{out}")
             said.append(f"{design.top}, {parameter.name} = {parameter.value}: {parameter.check or 'elaborates'}")
+    return said, faults
+
+
+def ports(verilog, top):
+    """The ANSI ports of module TOP in a Verilog text: (direction, range or "", name)."""
+    m = re.search(rf"^module\s+{re.escape(top)}\b.*?\)\s*\((.*?)\);", verilog, re.S | re.M) or \
+        re.search(rf"^module\s+{re.escape(top)}\s*\((.*?)\);", verilog, re.S | re.M)
+    if not m:
+        raise VerdictError(f"no module {top} with its ports")
+    header = re.sub(r"//[^\n]*", "", m.group(1))
+    return re.findall(r"\b(input|output|inout)\s+(?:wire\s+|reg\s+)?(?:signed\s+)?(\[[^\]]*\]\s*)?(\w+)", header)
+
+
+def own_top(design_top, params, found):
+    """A top of one's own, own_top, with the design's ports, around the design with those parameters."""
+    decl = ",\n".join("    " + " ".join(w for w in (d, (r or "").strip(), n) if w) for d, r, n in found)
+    setting = ", ".join(f".{n}({v})" for n, v in params)
+    connect = ", ".join(f".{n}({n})" for _, _, n in found)
+    return (f"module own_top (\n{decl}\n);\n    {design_top} {'#(' + setting + ') ' if setting else ''}design ({connect});\n"
+            "endmodule\n")
+
+
+def _synthesize(script, work):
+    """Whether Debian's Yosys runs the script, and what it printed."""
+    try:
+        p = subprocess.run(["yosys", "-q", "-p", script], capture_output=True, text=True, cwd=work, timeout=600)
+    except (OSError, subprocess.TimeoutExpired) as e:
+        return False, str(e)
+    return p.returncode == 0, p.stdout + p.stderr
+
+
+def top_faults(root, rom, designs, work, jobs=1):
+    """Each design's builds (their build lines) as a top of one's own takes them, with every family's
+    synth_FAMILY of Debian's Yosys, JOBS at a time: in a top of one's own read in one read_verilog
+    with the design's files, and as the design's top with its parameters set by chparam. Returns
+    (what it says, the faults)."""
+    tasks = []
+    for design in designs:
+        for i, b in enumerate(design.builds):
+            files = sources.list_files(root, os.path.join(root, b.list))
+            texts = []
+            for path in files:
+                with open(path, encoding="utf-8") as f:
+                    texts.append(f.read())
+            top_file = os.path.join(work, f"own_top_{design.top}_{i}.v")
+            with open(top_file, "w", encoding="utf-8") as f:
+                f.write(own_top(design.top, b.params, ports("\n".join(texts), design.top)))
+            chparams = "".join(f"chparam -set {n} {v} {design.top}; " for n, v in b.params)
+            what = f"{design.top} ({os.path.basename(b.list)}, {','.join(f'{n}={v}' for n, v in b.params) or 'defaults'})"
+            for family in b.families:
+                tasks.append((f"{what}, synth_{family}, a top of one's own",
+                              f"read_verilog {rom} {' '.join(files)} {top_file}; synth_{family} -top own_top"))
+                tasks.append((f"{what}, synth_{family}, chparam",
+                              f"read_verilog {rom} {' '.join(files)}; {chparams}synth_{family} -top {design.top}"))
+    with concurrent.futures.ThreadPoolExecutor(max(1, jobs)) as pool:
+        results = list(pool.map(lambda task: _synthesize(task[1], work), tasks))
+    said, faults = [], []
+    for (what, _), (ok, out) in zip(tasks, results):
+        if ok:
+            said.append(what)
+        else:
+            faults.append(f"{what}:\n{out.strip()[-2000:]}")
     return said, faults

@@ -2,7 +2,9 @@
 // input registers, and its output register after the adder. The iCE40 build of nco (DSP = 1)
 // reads this file. Simulation needs the SB_MAC16 model of Yosys's ice40/cells_sim.v.
 module nco_add #(
-    parameter BEL = ""  // the block's place, as nextpnr names it (X0/Y5/mac16_0): required
+    // The block's place, as nextpnr names it: by default the UP5K's where nco puts the sine's
+    // sum; an empty one stops elaboration.
+    parameter BEL = "X0/Y15/mac16_0"
 ) (
     input wire clk,
     input wire ce,

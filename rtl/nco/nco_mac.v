@@ -8,7 +8,9 @@
 // ice40/cells_sim.v.
 module nco_mac #(
     parameter A_SIGNED = 1,
-    parameter BEL = ""  // the block's place, as nextpnr names it (X0/Y5/mac16_0): required
+    // The block's place, as nextpnr names it: by default the UP5K's where nco puts the sine's
+    // product; an empty one stops elaboration.
+    parameter BEL = "X0/Y10/mac16_0"
 ) (
     input wire clk,
     input wire ce,

@@ -6,11 +6,13 @@
 // more in fabric, on its way from the blocks at the part's edge. A step is an edge with ce or rst
 // high (a reset edge counts as an enabled edge here, as in dds_phase): phase is accumulator +
 // phase_offset as they stood 5 steps earlier, with the phase of a reset edge phase_offset. The
-// blocks' places, as nextpnr names them (X25/Y23/mac16_0), are required. Simulation needs the
+// blocks' places are parameters, by default those nco gives them. Simulation needs the
 // SB_MAC16 model of Yosys's ice40/cells_sim.v.
 module nco_phase_mac #(
-    parameter ACCUMULATOR_BEL = "",
-    parameter ADDER_BEL = ""
+    // The blocks' places, as nextpnr names them: by default the UP5K's where nco puts them; an
+    // empty one stops elaboration.
+    parameter ACCUMULATOR_BEL = "X25/Y23/mac16_0",
+    parameter ADDER_BEL = "X25/Y15/mac16_0"
 ) (
     input wire clk,
     input wire rst,

@@ -14,6 +14,7 @@ parameter DITHER 2 dds_DITHER_must_be_0_or_1  # refused
 parameter DITHER 1 -
 timing dds_timing dds_timing_tb.v dds: a reset, then phase_inc = f_clk / 16
 model dds dds_test dds.txt
+build dds.f DITHER=1,SEED=7 ice40 ecp5
 """
 
 
@@ -25,7 +26,8 @@ class Designs(unittest.TestCase):
         self.assertEqual(found, [design.Design("rtl/dds", "dds", "rtl/dds/dds.f", (
             design.Parameter("DITHER", "2", "dds_DITHER_must_be_0_or_1"), design.Parameter("DITHER", "1", "")),
             (design.Timing("dds_timing", "rtl/dds/dds_timing_tb.v", "dds: a reset, then phase_inc = f_clk / 16"),),
-            (design.Model("dds", "dds_test", ("dds.txt",)),)),
+            (design.Model("dds", "dds_test", ("dds.txt",)),),
+            (design.Build("rtl/dds/dds.f", (("DITHER", "1"), ("SEED", "7")), ("ice40", "ecp5")),)),
             design.Design("rtl/rom", "sine_rom", "", (), ())])
 
     def test_refused(self):
@@ -36,6 +38,8 @@ class Designs(unittest.TestCase):
             "a keyword that is none": DDS + "latency 16\n",
             "a timing without its title": DDS + "timing rom_timing rom_timing_tb.v\n",
             "a model's data that is no data file": DDS + "model dds dds_test dds.v\n",
+            "a build's parameter without its value": DDS + "build dds.f DITHER ice40\n",
+            "a build without a family": DDS + "build dds.f -\n",
         }
         for what, text in cases.items():
             with self.subTest(what):

@@ -78,6 +78,28 @@ class Verdict(unittest.TestCase):
         _, faults = verdict.run_faults(root, t, t.run("rom_new"), "debian", "300.00", STAT, LOG, netlist(5))
         self.assertEqual(faults, ["rom_new: not measured yet on the debian toolchain: sh bench/fmax.sh --runs rom_new measures it"])
 
+    def test_a_top_of_ones_own(self):
+        text = """// a design
+module dds #(
+    parameter DITHER = 0
+) (
+    input wire clk,
+    input wire [31:0] phase_inc,  // its step
+    output wire signed [15:0] sample,
+    output reg valid
+);
+endmodule
+"""
+        found = verdict.ports(text, "dds")
+        self.assertEqual([(d, r.strip(), n) for d, r, n in found],
+                         [("input", "", "clk"), ("input", "[31:0]", "phase_inc"), ("output", "[15:0]", "sample"),
+                          ("output", "", "valid")])
+        top = verdict.own_top("dds", (("DITHER", "1"),), found)
+        self.assertIn("    input [31:0] phase_inc,\n", top)
+        self.assertIn("dds #(.DITHER(1)) design (.clk(clk), .phase_inc(phase_inc), .sample(sample), .valid(valid));", top)
+        with self.assertRaises(verdict.VerdictError):
+            verdict.ports(text, "nco")
+
     def test_models_cut_whole(self):
         # An endmodule may be indented (Yosys's Gowin models have one).
         text = "module A(input x);\nendmodule\n// between\nmodule Z;\n\tendmodule\nmodule AB (input y);\n  wire FCO = y;\nendmodule\nmodule C; endmodule\n"

@@ -121,8 +121,13 @@ hdl.verilator.lint)
         lint --top-module "$top" $(echo "$params" | tr , '\n' | sed 's/^./-G&/') $mac "$rom" \
             $(cd "$root" && list_files "$list")
     done
-    lint --top-module nco -GDSP=1 $mac "$rom" $(list_files "$root/rtl/nco/nco_dsp.f")
-    lint --top-module nco -GDSP=1 -GFINE=0 $mac "$rom" $(list_files "$root/rtl/nco/nco_dsp.f")
+    # Each build that the designs' folders give for a top of one's own.
+    flow builds >lint.builds || exit 1
+    while read -r top list params; do
+        # shellcheck disable=SC2046 # the parameters and file names, one word each
+        lint --top-module "$top" $(echo "$params" | tr , '\n' | sed '/^-$/d; s/^./-G&/') $mac "$rom" \
+            $(list_files "$root/$list")
+    done <lint.builds
     lint --top-module models $mac "$rom" \
         $(list_files "$root/rtl/dds/dds.f" "$root/rtl/nco/nco.f" "$root/rtl/nco/nco_dsp.f") \
         "$here/verilator/models.v"
@@ -195,6 +200,14 @@ hdl.bitstream.*)
     iceunpack "$name.bin" "$name.unpacked.asc" &&
         icebox_vlog -c -p "$pcf" -n sine_rom "$name.unpacked.asc" >"$name.bitstream.v" || exit 1
     ice40_sim "$name.bitstream.v" "$name.bitstream"
+    ;;
+hdl.tops)
+    need yosys
+    # Each design's builds, as its folder's design.txt gives them, in a top of one's own read with
+    # the design's files in one read_verilog, and as the design's top after chparam, through each
+    # family's synth_* of Debian's Yosys.
+    flow check-tops "$rom" || fail "the designs' builds from a top of one's own"
+    finish "every build from a top of one's own and after chparam"
     ;;
 hdl.parameters)
     need iverilog verilator yosys
