@@ -1,7 +1,9 @@
 // A UART receiver, 8N1, least significant bit first: each frame's byte in data, with strobe high
 // for one edge; data holds it from then until the middle of the next frame's first data bit.
 // CLKS_PER_BIT, 4 or more, is the clock over the baud rate, rounded, as the instance gives it
-// (tone_serial.v). Each bit is sampled at its middle; a start bit that does not last to its
+// (tone_serial.v). A frame starts at a falling edge of rx, so that after a frame whose stop bit is
+// low (a framing error, or a break: rx held low) the receiver waits for the line to go high before
+// the next start bit. Each bit is sampled at its middle; a start bit that does not last to its
 // middle, or a frame whose stop bit is low, is dropped.
 module uart_rx #(
     parameter CLKS_PER_BIT = 4
@@ -20,7 +22,7 @@ module uart_rx #(
     localparam [CW-1:0] HALF = HALF_EDGES[CW-1:0];
     localparam [CW-1:0] LAST = LAST_EDGE[CW-1:0];
 
-    reg [1:0] sync;  // rx brought into clk's domain; the line idles high
+    reg [2:0] sync;  // rx brought into clk's domain, and its sample before; the line idles high
     reg busy;
     reg [3:0] bit_n;  // 0 the start bit, 1..8 the data bits, 9 the stop bit
     reg [CW-1:0] count;  // edges to the middle of the next bit
@@ -28,13 +30,13 @@ module uart_rx #(
     assign data = shift;
 
     always @(posedge clk) begin
-        sync <= {sync[0], rx};
+        sync <= {sync[1:0], rx};
         strobe <= 1'b0;
         if (rst) begin
-            sync <= 2'b11;
+            sync <= 3'b111;
             busy <= 1'b0;
         end else if (!busy) begin
-            if (!sync[1]) begin
+            if (sync[2] && !sync[1]) begin
                 busy <= 1'b1;
                 bit_n <= 4'd0;
                 count <= HALF;

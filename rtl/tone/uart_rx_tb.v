@@ -1,8 +1,8 @@
 `timescale 1ns / 1ps
 // uart_rx at 104 clocks a bit: bytes framed with idle between them and back to back, at the
 // nominal rate and 2 % slow and fast, each taken once with strobe high for one edge; a frame whose
-// stop bit is low, and a low glitch shorter than half a bit, give nothing, and the frame after
-// each is taken as it should be.
+// stop bit is low, a low glitch shorter than half a bit, and breaks (rx low from a frame and a half
+// to 1 ms) give nothing, and the frame after each is taken as it should be.
 module uart_rx_tb;
     localparam integer CPB = 104;
     localparam real CLK_NS = 10.0;
@@ -93,6 +93,29 @@ module uart_rx_tb;
         #(2 * bit_ns);
         frame(8'h5A, bit_ns, 1'b1);
         want[wanted] = 8'h5A;
+        wanted = wanted + 1;
+        #(3 * bit_ns);
+        // Breaks: rx low for a frame and a half, for 40 bits and for 1 ms, then high again; each
+        // gives nothing (the receiver waits for the idle line after its low stop bit), and the
+        // frame after it, a bit after the line returns, is taken as it should be.
+        for (k = 0; k < 3; k = k + 1) begin
+            rx = 1'b0;
+            #(k == 0 ? 15.0 * bit_ns : k == 1 ? 40.0 * bit_ns : 1.0e6);
+            rx = 1'b1;
+            #(bit_ns);
+            frame(8'hA5 ^ k[7:0], bit_ns, 1'b1);
+            want[wanted] = 8'hA5 ^ k[7:0];
+            wanted = wanted + 1;
+            #(2 * bit_ns);
+        end
+        // A frame whose stop bit is low, the line held low half a bit more: the same.
+        frame(8'h0F, bit_ns, 1'b0);
+        rx = 1'b0;
+        #(0.5 * bit_ns);
+        rx = 1'b1;
+        #(bit_ns);
+        frame(8'hF0, bit_ns, 1'b1);
+        want[wanted] = 8'hF0;
         wanted = wanted + 1;
         #(3 * bit_ns);
 
