@@ -33,6 +33,14 @@ def runs(args, t):
         print(":".join(fields))
 
 
+def verdict_said(said, faults):
+    """A verdict's lines, each fault as a test's "mismatch:" line; the exit status, 1 on any fault."""
+    print("\n".join(said))
+    for fault in faults:
+        print(f"mismatch: {fault}")
+    return 1 if faults else 0
+
+
 def write_whole(path, text):
     """A file written whole or not at all: a test that reads it never sees half of one."""
     with open(path + ".part", "w", encoding="utf-8") as f:
@@ -204,11 +212,7 @@ def main(argv=None):
                 with open(path, errors="replace") as f:
                     texts.append(f.read())
             said, faults = verdict.run_faults(root, t, t.run(args.run), args.toolchain, args.mhz, *texts)
-            print("\n".join(said))
-            for fault in faults:
-                print(f"mismatch: {fault}")
-            if faults:
-                return 1
+            return verdict_said(said, faults)
         elif c in ("check-build", "readback"):
             run = t.run(args.run)
             if c == "check-build":
@@ -216,11 +220,7 @@ def main(argv=None):
             else:
                 said, faults = readback.ecp5_faults(root, args.toolchain, run, args.bits, args.rom, int(args.blocks),
                                                     args.others)
-            print("\n".join(said))
-            for fault in faults:
-                print(f"mismatch: {fault}")
-            if faults:
-                return 1
+            return verdict_said(said, faults)
         elif c == "build-tools":
             print("\n".join(checks.tools_needed(args.toolchain, t.run(args.run))))
         elif c == "cell-models":
@@ -233,20 +233,12 @@ def main(argv=None):
         elif c == "check-parameters":
             with tempfile.TemporaryDirectory() as work:
                 said, faults = verdict.parameter_faults(root, os.path.abspath(args.rom), design.designs(root), work)
-            print("\n".join(said))
-            for fault in faults:
-                print(f"mismatch: {fault}")
-            if faults:
-                return 1
+            return verdict_said(said, faults)
         elif c == "check-tops":
             with tempfile.TemporaryDirectory() as work:
                 said, faults = verdict.top_faults(root, os.path.abspath(args.rom), design.designs(root), work,
                                                   int(os.environ.get("SINE_ROM_JOBS") or 1))
-            print("\n".join(said))
-            for fault in faults:
-                print(f"mismatch: {fault}")
-            if faults:
-                return 1
+            return verdict_said(said, faults)
         elif c == "builds":
             for d in design.designs(root):
                 for b in d.builds:
@@ -268,7 +260,8 @@ def main(argv=None):
             print("the README's length, building.md's tree and verification.md's tests are the tree's")
         elif c == "figures":
             return render.main(root, t, args.check)
-    except (table.TableError, data.DataError, build.BuildError, design.DesignError, readback.ReadbackError, sources.SourceError, tools.ToolError, verdict.VerdictError, OSError) as e:
+    except (table.TableError, data.DataError, build.BuildError, design.DesignError, readback.ReadbackError,
+            sources.SourceError, tools.ToolError, verdict.VerdictError, OSError) as e:
         print(f"sine_flow {args.command}: {e}", file=sys.stderr)
         return 2 if isinstance(e, table.TableError) else 1
     return 0
