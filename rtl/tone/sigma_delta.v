@@ -7,7 +7,8 @@
 // fast, overloads it; should one ever drive an integrator past its bound all the same, both
 // integrators restart from 0 rather than wrap. The quantizer's input carries 13 bits of an LFSR's
 // noise, shaped as its error is, which breaks up the idle tones a constant sample would give.
-// sample 0 (as while a design's valid is low) is a steady half, mid-scale, with no click.
+// sample 0 (as while a design's valid is low) is a steady half, mid-scale, with no click; so is
+// the stream while rst is held (out toggles), so that a reset moves nothing a filter passes.
 module sigma_delta (
     input wire clk,
     input wire rst,
@@ -54,7 +55,8 @@ module sigma_delta (
     wire over = a_sum[19:18] != {2{a_sum[19]}} || j_sum[21:20] != {2{j_sum[21]}};
     always @(posedge clk) begin
         if (rst) begin
-            {out, step} <= 17'd0;
+            out <= !out;  // a 50 % stream while held: mid-scale, no step at a reset
+            step <= 16'd0;
             p <= 20'h8000f;  // mid-scale, settled
             u <= 16'h8000;
             lfsr <= 16'hACE1;

@@ -1,6 +1,6 @@
 `timescale 1ns / 1ps
-// sigma_delta: after a reset, sample 0 is a steady half (in every 16 edges from the first, 8 ones,
-// give or take 2); over 2^16 edges of a constant sample, once its low-pass has settled, the
+// sigma_delta: with rst held the stream is a steady half (8 ones in every 16 edges), and after a
+// reset sample 0 is one too (in every 16 edges from the first, 8 ones, give or take 2); over 2^16 edges of a constant sample, once its low-pass has settled, the
 // stream holds u ones, give or take 2, where u is the level the loop takes for it, 11/16 of the
 // sample in offset binary plus 10240, rounded down; and for a full-scale sine swept through the
 // audio band the stream's running sum stays within 2 output steps of the levels' (sum of
@@ -85,6 +85,21 @@ module sigma_delta_tb;
             end
         end
         $display("sample 0 after a reset: %0s", failures == 0 ? "8 ones in 16 edges, give or take 2" : "not a steady half");
+        // rst held, whatever the sample: a steady half too, 8 ones in every 16 edges.
+        rst = 1'b1;
+        sample = 16'sd32767;
+        for (n = 0; n < 64; n = n + 1) begin
+            edge_;
+            if (out) window = window + 1;
+            if (n % 16 == 15) begin
+                if (window != 8) begin
+                    $display("FAIL: %0d ones in 16 edges with rst held", window);
+                    failures = failures + 1;
+                end
+                window = 0;
+            end
+        end
+        rst = 1'b0;
 
         constants[0] = -16'sd32768;
         constants[1] = -16'sd32767;

@@ -167,8 +167,8 @@
         end
     endtask
 
-    // silence(NS): for NS ns each pin's filtered level stays within 1/1000 of mid-scale, as v0
-    // asks: no tone, no offset.
+    // silence(NS): for NS ns each pin's filtered level stays within 1/1000 of mid-scale, as v0 and
+    // a held reset ask: no tone, no offset.
     real loudest;
     reg quiet = 1'b0;
     initial forever begin
@@ -186,7 +186,7 @@
             wait_ns(ns > hold_ns ? ns : hold_ns);
             quiet = 1'b0;
             $display("silence: the loudest filtered level %.5f of the rails' half swing", loudest);
-            check(loudest < 0.001, "not silent at v0");
+            check(loudest < 0.001, "not at mid-scale (v0, or a reset held)");
         end
     endtask
 

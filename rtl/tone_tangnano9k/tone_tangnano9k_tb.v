@@ -2,7 +2,8 @@
 // The Tang Nano 9K's tone design, RTL or its routed netlist, at 27 MHz: led_n[0] (valid) on and
 // the other LEDs off after power-up, then the command lines of tone_bench.vh, with the one DAC pin
 // measured; then a press of S1, bouncing, which must step to the next tone, and S2 held, which
-// must bring back 440 Hz at v6. Ends with PASS or FAIL.
+// must hold the DAC at mid-scale while held (no pop) and bring back 440 Hz at v6. Ends with PASS
+// or FAIL.
 module tone_tangnano9k_tb;
     localparam real CLK_HZ = 27.0e6;
     localparam integer PINS = 1;
@@ -37,9 +38,10 @@ module tone_tangnano9k_tb;
         else begin
             commands;
             press_next_note(8e6);
-            // S2 held for 1 ms: the power-up tone and volume again, once the filter has settled.
+            // S2 held for 1 ms: the DAC at mid-scale while it is held (a 50 % stream: no pop), then
+            // the power-up tone and volume again, once the filter has settled.
             s2_n = 1'b0;
-            #(1e6);
+            silence(8e5);
             s2_n = 1'b1;
             #(2e5);  // the filter's own settling
             measure(3.4e6, note_inc(4, 10), 6);
