@@ -158,7 +158,11 @@ def block(p, name, args):
             args = (list(args) + ["-"] * 4)[:4]
         w("| Example | Latency | SFDR over the sweep, 16384-point FFTs: minimum, median | Fmax, HX8K-CT256 | Fmax, UP5K-SG48 |")
         w("|---------|---------|----------------------------------------------------------|------------------|-----------------|")
-        w(f"| [`dds`](docs/dds.md) | {p.latency('dds')} edges | {p.sweep('dds', 4)} dBc, {p.sweep('dds', 10)} dBc | {p.range(args[0])} | {p.range(args[1])}, `PHASE_W = 2` ({p.latency('dds', 'w2')} edges) |")
+        # The design's worst case: the lowest SFDR of the tones that dds.md tables, below the sweep's.
+        tones = p.text_lines("dds.txt", "tone")
+        worst = min(tones, key=lambda r: float(r[3])) if tones else ["", "0x0", "", "0"]
+        worst_text = f"; its worst, {worst[3]} dBc at {worst[1]} ({tone_kind(worst[1])})"
+        w(f"| [`dds`](docs/dds.md) | {p.latency('dds')} edges | {p.sweep('dds', 4)} dBc, {p.sweep('dds', 10)} dBc{worst_text} | {p.range(args[0])} | {p.range(args[1])}, `PHASE_W = 2` ({p.latency('dds', 'w2')} edges) |")
         w(f"| [`dds`](docs/dds.md#dither), `DITHER = 1` | {p.latency('dds', 'dither')} edges | {p.sweep('dither', 4)} dBc, {p.sweep('dither', 10)} dBc | | |")
         w(f"| [`nco`](docs/nco.md) | {p.latency('nco')} edges ({p.latency('nco', 'dsp')} with `DSP = 1`, {p.latency('nco', 'mul')} with `DSP = 2`) | {p.sweep('nco', 4)} dBc, {p.sweep('nco', 10)} dBc | {p.range(args[2])} | {p.range(args[3])}, `DSP = 1` |")
     elif name == "sweep":
