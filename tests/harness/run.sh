@@ -11,7 +11,9 @@
 #   run.sh harness.measure  a data file gets no tool without its version, a WebAssembly tool's
 #                           version is asked once until it is installed anew, and the scripts that
 #                           write figures from tests fail, writing nothing, when a test they run
-#                           fails, is skipped or is missing, or a tool has no version
+#                           fails, is skipped or is missing (the Verilated programs themselves
+#                           fail, writing nothing, on a tool without a version: dds_test's
+#                           Figures.ToolLinesFromTheBinaries)
 #   run.sh harness.host     the job count of a build is the processors it may run on, Yosys's
 #                           cell models are found with a shim of yosys first on PATH, and every
 #                           preset builds under build/
