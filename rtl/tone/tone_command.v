@@ -6,7 +6,8 @@
 //   A4 C#5 Bb3   a note, octaves 0 to 8, equal temperament on A4 = 440 Hz: phase_inc =
 //                floor(f * 2^32 / CLK_HZ), within 1 of the rounded figure, read from a table
 //                worked out for CLK_HZ when the design is built
-//   x1b4e82 0x1B4E82  phase_inc in hex, 1 to 8 digits (of more, the last 8 count)
+//   x1b4e82 0x1B4E82  phase_inc in hex, 1 to 8 digits (of more, the last 8 count), below
+//                2^31: a phase_inc of 2^31 or more, a negative frequency, is refused
 //   v0 ... v16   the volume, in sixteenths of the loudest
 //   ?            the tone: phase_inc in 8 hex digits, the frequency in Hz, round(phase_inc *
 //                CLK_HZ / 2^32), and the volume, as "0002672A 440 Hz v6", by a multiplication
@@ -241,7 +242,8 @@ module tone_command #(
     // A tone in Hz that gives phase_inc 0 (0 Hz) or above 2^31 (above CLK_HZ / 2) is refused:
     // the quotient's bits as they come, its top one (q_top) and whether any after it is set.
     reg q_top, q_low;
-    wire refused_hz = in_hz && (!q_top && !q_low || q_top && q_low);
+    // A tone in hex of 2^31 or more, a negative frequency, is refused too.
+    wire refused_tone = in_hz ? !q_top && !q_low || q_top && q_low : line[31];
     wire hz_ok = kind == DEC && !big;
     wire summed_ok = !big && rest[RW-1:BIG] == {RW - BIG{1'b0}};  // below 2^BIG
     wire note_ok = kind == NOTE && has_octave;
@@ -368,7 +370,7 @@ module tone_command #(
                 else q_low <= q_low || fits;
             end else if (dividing) begin
                 dividing <= 1'b0;
-                if (refused_hz) begin
+                if (refused_tone) begin
                     next <= QUERY;
                 end else begin
                     phase_inc <= line;

@@ -62,6 +62,8 @@ struct Model {
                 const char c = lower(s[k]);
                 v = v << 4 | static_cast<uint32_t>(is_digit(c) ? c - '0' : c - 'a' + 10);
             }
+            if (v >= 0x80000000u) // a negative frequency
+                return refused;
             phase_inc = v;
             return hex8(v);
         }
