@@ -366,8 +366,8 @@ hdl.verilator.*)
     need verilator
     # A design's model test, as the model line of its folder's design.txt names it.
     name=${step#hdl.verilator.}
-    flow models >models.txt || exit 1
-    program=$(while read -r model program _; do [ "$model" = "$name" ] && echo "$program"; done <models.txt)
+    # (no file of its own: the other model tests run in this directory at the same time)
+    program=$(flow models | while read -r model program _; do [ "$model" = "$name" ] && echo "$program"; done)
     [ -n "$program" ] || { echo "no model $name in the designs' folders"; exit 2; }
     verilated "$program"
     ;;
