@@ -75,22 +75,15 @@ def main(argv=None):
     command("synth-top", "the same on other files and top", "toolchain", "run", "top", "out", "files+")
     p = command("place", "nextpnr on a run's netlist at a seed; prints its MHz", "toolchain", "run", "json", "log", "seed")
     p.add_argument("flags", nargs=argparse.REMAINDER)
-    command("pack-flags", "nextpnr's flags for what the family's packer reads", "toolchain", "run")
     command("packer", "the name of the family's packer", "toolchain", "run")
     command("pack", "the family's packer on what place wrote; prints the bitstream", "toolchain", "run", "log")
     p = command("bitstream", "bench/bitstream.sh: a run built into its bitstream in a directory (toolchain: current,"
                 " the default, or debian for iCE40)", "run", "dir", "toolchain?")
     p.add_argument("--device", help="another device of the run's family in the same package (ECP5: " +
                    ", ".join(families.DEVICES["ecp5"]) + ")")
-    command("hash", "a hash of what a run is built from", "run", "rom")
     command("resources", "a synthesis's LUTs, FFs, block RAMs and DSPs", "family", "stat")
-    command("logic-cells", "the iCE40 logic cells of a placement, USED/ALL", "family", "log")
-    command("fill", "fails when a run's logic cells (USED/ALL) are more than its kind allows", "run", "cells")
     command("part-flags", "nextpnr's flags for a run's part", "run")
     command("part-pins", "the list of free pins of a run's Gowin or Nexus part", "run")
-    command("datum", "one figure of a data file", "file", "run", "column")
-    command("seeds", "a run's MHz at each seed", "file", "run")
-    command("stats", "min max median of a run's seeds", "file", "run")
     command("version", "the version a tool reports", "tool")
     command("tool-lines", "a data file's tool lines; fails for a tool without a version", "tools*")
     command("toolchain-tools", "the toolchain's Yosys and nextpnr for families", "toolchain", "families*")
@@ -141,8 +134,6 @@ def main(argv=None):
             build.synth_top(root, args.toolchain, t.run(args.run), args.top, args.out, args.files)
         elif c == "place":
             print(build.place(root, args.toolchain, t.run(args.run), args.json, args.log, args.seed, args.flags))
-        elif c == "pack-flags":
-            print(*build.pack_flags(args.toolchain, t.run(args.run)))
         elif c == "packer":
             run = t.run(args.run)
             packing = families.packing(run.family, tools.PREFIX[args.toolchain], run.run, run.package)
@@ -167,35 +158,13 @@ def main(argv=None):
             print(f"pins: {pins}")
             print(f"Fmax {mhz} MHz at seed 1, aiming at {run.clock} MHz ({toolchain} toolchain)")
             print(f"wrote {bits}, {os.path.getsize(bits)} bytes")
-        elif c == "hash":
-            print(sources.source_hash(root, t.run(args.run), args.rom))
         elif c == "resources":
             with open(args.stat) as f:
                 print(*families.resources(args.family, f.read()))
-        elif c == "logic-cells":
-            try:
-                with open(args.log, errors="replace") as f:
-                    cells = families.logic_cells(args.family, f.read())
-            except OSError:
-                cells = None
-            if cells is None:
-                raise build.BuildError(f"no logic cells in {args.log}")
-            print(cells)
-        elif c == "fill":
-            over = t.over_fill(t.run(args.run), args.cells)
-            if over:
-                print(over, file=sys.stderr)
-                return 1
         elif c == "part-flags":
             print(*families.part_flags(t.run(args.run)))
         elif c == "part-pins":
             print(families.part_pin_list(root, t.run(args.run)) or "")
-        elif c == "datum":
-            print(data.DataFile(args.file).datum(args.run, args.column))
-        elif c == "seeds":
-            print(*data.DataFile(args.file).seeds(args.run))
-        elif c == "stats":
-            print(*(data.mhz(x) for x in data.DataFile(args.file).stats(args.run)))
         elif c == "version":
             print(tools.version(root, args.tool))
         elif c == "tool-lines":
@@ -207,11 +176,8 @@ def main(argv=None):
             return fmax.main(root, t, args.seeds.split(), args.toolchains, args.jobs, args.runs)
         elif c == "check-run":
             base = args.stat[:-len(".stat")] if args.stat.endswith(".stat") else args.stat
-            texts = []
-            for path in (args.stat, base + ".pnr.log", base + ".json"):
-                with open(path, errors="replace") as f:
-                    texts.append(f.read())
-            said, faults = verdict.run_faults(root, t, t.run(args.run), args.toolchain, args.mhz, *texts)
+            said, faults = verdict.run_faults(root, t, t.run(args.run), args.toolchain, args.mhz,
+                                              *verdict.placed(base))
             return verdict_said(said, faults)
         elif c in ("check-build", "readback"):
             run = t.run(args.run)
@@ -260,8 +226,8 @@ def main(argv=None):
             print("the README's length, building.md's tree and verification.md's tests are the tree's")
         elif c == "figures":
             return render.main(root, t, args.check)
-    except (table.TableError, data.DataError, build.BuildError, design.DesignError, readback.ReadbackError,
-            sources.SourceError, tools.ToolError, verdict.VerdictError, OSError) as e:
+    except (table.TableError, data.DataError, build.BuildError, design.DesignError, sources.SourceError,
+            tools.ToolError, verdict.VerdictError, OSError) as e:
         print(f"sine_flow {args.command}: {e}", file=sys.stderr)
         return 2 if isinstance(e, table.TableError) else 1
     return 0

@@ -25,10 +25,7 @@ def check_build(root, table, toolchain, run, rom):
     build.synth(root, toolchain, run, rom, run.run)
     flags = build.pack_flags(toolchain, run) if toolchain == "current" else []
     mhz = build.place(root, toolchain, run, run.run + ".json", run.run + ".pnr.log", 1, flags)
-    texts = []
-    for suffix in (".stat", ".pnr.log", ".json"):
-        with open(run.run + suffix, errors="replace") as f:
-            texts.append(f.read())
+    texts = verdict.placed(run.run)
     cells = re.findall(r"^Info:\s+((?:ICESTORM_(?:LC|RAM|DSP)|TRELLIS_(?:COMB|FF|RAMW)|DP16KD|MULT18X18D|LUT4|DFF|"
                        r"BSRAM|MULT[A-Z0-9]*|OXIDE_(?:COMB|FF|EBR)): +[0-9]+/ *[0-9]+).*$", texts[1], re.M)
     said, faults = verdict.run_faults(root, table, run, toolchain, mhz, *texts)

@@ -1,23 +1,17 @@
 """A bitstream read back against the ROM's table: an ECP5 one, unpacked by ecpunpack, whose block
 RAMs must hold the table's 1024 words in each, but for those allowed other words (a board's command
 table) and an NCO's two of sine_fine (its 4-bit words, as rtl/nco/sine_fine.py works them out)."""
-import importlib.util
 import os
+import runpy
 import subprocess
 
 from . import sources, tools
 
 
-class ReadbackError(Exception):
-    pass
-
-
 def _sine_fine(root):
-    """rtl/nco/sine_fine.py, the one reader of sine_rom.v's words and of what sine_fine.v holds."""
-    spec = importlib.util.spec_from_file_location("sine_fine", os.path.join(root, "rtl", "nco", "sine_fine.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    """rtl/nco/sine_fine.py's functions, the one reader of sine_rom.v's words and of what
+    sine_fine.v holds: words(text) and residuals(words)."""
+    return runpy.run_path(os.path.join(root, "rtl", "nco", "sine_fine.py"))
 
 
 def blocks(config_text):
@@ -83,10 +77,10 @@ def ecp5_faults(root, toolchain, run, bits, rom, count, others=0):
             status = 1
     if status != 0:
         return [], [f"ecpunpack on {bits} failed (log: {bits}.unpack.log)"]
-    fine_module = _sine_fine(root)
+    fine = _sine_fine(root)
     with open(rom, encoding="ascii") as f:
-        want = fine_module.words(f.read())
+        want = fine["words"](f.read())
     reads_fine = any(path.endswith("/sine_fine.v") for path in sources.list_files(root, os.path.join(root, run.list)))
     fine_count = 2 if reads_fine and run.param("FINE") != "0" else 0
     with open(config, encoding="ascii") as f:
-        return bram_faults(f.read(), want, fine_module.residuals(want), count, others, fine_count)
+        return bram_faults(f.read(), want, fine["residuals"](want), count, others, fine_count)

@@ -39,6 +39,16 @@ def constant_clocks(netlist_text):
                   if c["type"] == "SB_MAC16" and c["connections"]["CLK"][0] in ("0", "1"))
 
 
+def placed(base):
+    """What run_faults reads of a run synthesized and placed as BASE: BASE.stat, BASE.pnr.log and
+    BASE.json."""
+    texts = []
+    for suffix in (".stat", ".pnr.log", ".json"):
+        with open(base + suffix, errors="replace") as f:
+            texts.append(f.read())
+    return texts
+
+
 def run_faults(root, table, run, toolchain, mhz, stat_text, pnr_text, netlist_text):
     """A run placed at seed 1 (MHZ as nextpnr printed it, the synthesis's statistics, the placement's
     log and the netlist) against the toolchain's data file: on any tools its block RAMs and DSPs are

@@ -4,7 +4,8 @@
 // sample at every edge (the DAC's stream has no images of a lower sample rate to filter), each
 // channel at the volume set (tone_volume.v) into its sigma-delta DAC. 440 Hz at v6 from reset.
 //   CLK_HZ    the clock, Hz; BAUD the serial port's rate (8N1)
-//   OSC       0: dds, its sine on out0; 1: nco_basic (DSP = 0), its sine on out0, its cosine on out1
+//   OSC       0: dds_basic, its sine on out0; 1: nco_basic (DSP = 0), its sine on out0, its
+//             cosine on out1
 //   CHANNELS  1: out0 alone (out1 held at 0); 2: both (OSC = 1)
 //   DAC_W     1: sigma_delta, a pin a channel; 4: sigma_delta_ladder, a 4-bit resistor ladder
 //   BUTTON    1: btn_n (low when pressed) steps the note, read every 2^TICK_W edges; 0: none
@@ -84,14 +85,13 @@ module tone_core #(
 
     wire [15:0] sine, cosine;
     if (OSC == 0) begin : synth
-        dds #(
+        // At these clocks the accumulator needs no pipelined slices.
+        dds_basic #(
             .PHASE_W(32)
         ) osc (
             .clk(clk),
             .rst(rst),
-            .ce(1'b1),
             .phase_inc(phase_inc),
-            .phase_offset(32'd0),
             .valid(valid),
             .sample(sine)
         );

@@ -1,8 +1,9 @@
 `timescale 1ns / 1ps
 // tone_core as no board takes it: the NCO's sine alone (CHANNELS = 1) into a 4-bit ladder, no
-// button. valid rises within 15 + 27 edges of power-up and 2 + 27 of rst_in's release, and falls
-// within three edges of rst_in held high; the unplayed channel holds 0 and tx stays idle while
-// the ladder's code moves over many of its 16 values. Ends with PASS or FAIL.
+// button, at a clock of 1 MHz, so that a period of 440 Hz is 2273 edges. valid rises within
+// 15 + 27 edges of power-up and 2 + 27 of rst_in's release, and falls within three edges of rst_in
+// held high; the unplayed channel holds 0 and tx stays idle while the ladder's code moves over
+// many of its 16 values. Ends with PASS or FAIL.
 module tone_core_tb;
     reg clk = 1'b0;
     initial forever #5 clk = ~clk;
@@ -10,7 +11,7 @@ module tone_core_tb;
     wire tx, valid;
     wire [3:0] out0, out1;
     tone_core #(
-        .CLK_HZ(12_000_000),
+        .CLK_HZ(1_000_000),
         .OSC(1),
         .CHANNELS(1),
         .DAC_W(4)
@@ -45,7 +46,7 @@ module tone_core_tb;
         @(posedge clk) #1;
         edges_to_valid(15 + 27 + 1, "valid not up within 15 + 27 edges of power-up");
         seen = 16'd0;
-        repeat (30000) begin
+        repeat (4000) begin
             @(posedge clk) #1;
             seen[out0] = 1'b1;
             check(out1 === 4'd0, "the unplayed channel is not 0");
@@ -53,7 +54,7 @@ module tone_core_tb;
         end
         codes = 0;
         for (n = 0; n < 16; n = n + 1) codes = codes + {31'd0, seen[n]};
-        check(codes >= 8, "the ladder's code took fewer than 8 values in 30000 edges");
+        check(codes >= 8, "the ladder's code took fewer than 8 values in 4000 edges");
         // rst_in: two flip-flops into clk's domain, then the NCO's reset.
         @(negedge clk) rst_in = 1'b1;
         repeat (3) @(posedge clk);
