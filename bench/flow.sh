@@ -1,28 +1,23 @@
 # shellcheck shell=sh
 # The flow's entries for shell: thin functions over the Python package flow/sine_flow (python3 -m
 # sine_flow help), which reads bench/designs.txt and the data files and knows how Yosys, nextpnr
-# and the packers build a run. Sourced by bench/fmax.sh, boards/build.sh, boards/sim.sh and the
-# tests. $root is the directory that holds bench/, flow/, rtl/ and boards/.
+# and the packers build a run. Sourced by the scripts of bench/, boards/ and docs/. $root is the
+# directory that holds bench/, flow/, rtl/ and boards/.
 #   use_toolchain NAME      the tools that synth and place run: debian, Yosys and nextpnr-FAMILY
 #                           on PATH (the default, or SINE_ROM_TOOLCHAIN), or current, the pinned
 #                           WebAssembly builds of build/venv (SINE_ROM_VENV); sets fmax_data, the
-#                           data file of that toolchain, and toolchain_tools FAMILY... its tools
-#   runs                    the names of the runs, in the order of designs.txt
+#                           data file of that toolchain
 #   run_info RUN            sets top, list, params, synth, family, device, package, pins, clock,
 #                           floor, kind, toolchains and label from RUN's line (pins: a path, or
 #                           empty); fails on a kind or a toolchain that is none
 #   list_files LIST...      the files of file lists (rtl/files.sh)
-#   synth RUN ROM OUT       Yosys: ROM, then the run's files, to OUT.json, OUT.stat and OUT.log;
-#                           synth_top TOP OUT FILE... the same on other files and top
+#   synth RUN ROM OUT       Yosys: ROM, then the run's files, to OUT.json, OUT.stat and OUT.log
 #   resources STAT          a synthesis's LUTs, flip-flops, block RAMs and DSPs: "luts ffs rams dsps"
-#   part_flags, part_pin_list   nextpnr's flags, and the free pins' list, for the last run_info
-#   relative FILE...        the paths from the working directory, as the WebAssembly tools need
 #   place RUN JSON LOG SEED [FLAGS...]   nextpnr for the run's part, pins and clock at that seed;
 #                           prints its MHz; fails when nextpnr fails, times out or gives no figure
-#   tool_version TOOL, tool_lines TOOL..., recorded_version FILE TOOL
+#   tool_lines TOOL...      a data file's tool lines; fails for a tool without a version
 #   run_tests CTEST_ARG...  ctest, failing unless every test it matches ran and passed
-#   cells_sim, mac_model OUT, nexus_dsp_model OUT   Yosys's iCE40 cell models, their SB_MAC16
-#                           alone, and Nexus's MULT9X9, into OUT
+#   cells_sim               the path of Yosys's iCE40 cell models
 root=${root:?set root to the directory that holds bench/ before sourcing bench/flow.sh}
 venv=${SINE_ROM_VENV:-$root/build/venv}
 export YOWASP_CACHE_DIR="${YOWASP_CACHE_DIR:-$root/build/yowasp-cache}"
@@ -41,11 +36,6 @@ EOF_TOOLCHAIN
 }
 use_toolchain "${SINE_ROM_TOOLCHAIN:-debian}"
 
-toolchain_tools() { flow toolchain-tools "$toolchain" "$@"; }
-tool_command() { # NAME: the command of a tool: the venv's (the PyPI ones), or the one on PATH
-    if [ -x "$venv/bin/$1" ]; then echo "$venv/bin/$1"; else echo "$1"; fi
-}
-runs() { flow runs; }
 run_info() {
     info=$(flow info "$1") || return 2
     # shellcheck disable=SC2034 # the fields are the caller's
@@ -58,23 +48,13 @@ $info
 EOF_INFO
 }
 list_files() { sh "$root/rtl/files.sh" "$@"; }
-relative() {
-    for file in "$@"; do realpath --relative-to=. "$file"; done
-}
 synth() { flow synth "$toolchain" "$1" "$2" "$3"; }
-synth_top() { # TOP OUT FILE...: on the family, flags and parameters of the last run_info
-    flow synth-top "$toolchain" "$run" "$@"
-}
 resources() { flow resources "${family:-ice40}" "$1"; }
-part_flags() { flow part-flags "$run"; }
-part_pin_list() { flow part-pins "$run"; }
 place() {
     run_info "$1" || return 2
     flow place "$toolchain" "$@"
 }
-tool_version() { flow version "$1"; }
 tool_lines() { flow tool-lines "$@"; }
-recorded_version() { flow recorded-tool "$1" "$2"; }
 
 # run_tests CTEST_ARG...: ctest with those arguments, failing unless at least one test matched and
 # every test ran and passed (ctest passes a skipped test, and one that did not run for a failed
@@ -95,8 +75,4 @@ cells_sim() {
     echo "$datdir/ice40/cells_sim.v"
 }
 
-# mac_model OUT: Yosys's SB_MAC16 model, cut from its cells_sim.v, written whole or not at all.
-mac_model() { flow cell-models "$1" ice40 SB_MAC16; }
 
-# nexus_dsp_model OUT: the Nexus MULT9X9 model, with the two modules it is built of.
-nexus_dsp_model() { flow cell-models "$1" nexus OXIDE_DSP_REG OXIDE_DSP_SIM MULT9X9; }

@@ -5,9 +5,8 @@ import argparse
 import dataclasses
 import os
 import sys
-import tempfile
 
-from . import build, checks, data, design, families, fmax, pages, readback, render, sources, table, tools, verdict
+from . import build, data, design, families, fmax, render, requirements, sources, table, tools, verdict
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -31,14 +30,6 @@ def runs(args, t):
     for run, tier in table.tiers(selected):
         fields = [run.run] + ([run.family] if args.with_family else []) + ([tier] if args.with_tier else [])
         print(":".join(fields))
-
-
-def verdict_said(said, faults):
-    """A verdict's lines, each fault as a test's "mismatch:" line; the exit status, 1 on any fault."""
-    print("\n".join(said))
-    for fault in faults:
-        print(f"mismatch: {fault}")
-    return 1 if faults else 0
 
 
 def write_whole(path, text):
@@ -72,50 +63,36 @@ def main(argv=None):
     command("toolchain", "a toolchain's tools' prefix (empty for debian), then its data file, one a line", "toolchain")
     command("info", "a run's fields, one a line: " + " ".join(table.RUN_FIELDS) + " label", "run")
     command("synth", "Yosys on a run: OUT.json, OUT.stat, OUT.log", "toolchain", "run", "rom", "out")
-    command("synth-top", "the same on other files and top", "toolchain", "run", "top", "out", "files+")
     p = command("place", "nextpnr on a run's netlist at a seed; prints its MHz", "toolchain", "run", "json", "log", "seed")
     p.add_argument("flags", nargs=argparse.REMAINDER)
-    command("packer", "the name of the family's packer", "toolchain", "run")
-    command("pack", "the family's packer on what place wrote; prints the bitstream", "toolchain", "run", "log")
     p = command("bitstream", "bench/bitstream.sh: a run built into its bitstream in a directory (toolchain: current,"
                 " the default, or debian for iCE40)", "run", "dir", "toolchain?")
     p.add_argument("--device", help="another device of the run's family in the same package (ECP5: " +
                    ", ".join(families.DEVICES["ecp5"]) + ")")
     command("resources", "a synthesis's LUTs, FFs, block RAMs and DSPs", "family", "stat")
-    command("part-flags", "nextpnr's flags for a run's part", "run")
-    command("part-pins", "the list of free pins of a run's Gowin or Nexus part", "run")
-    command("version", "the version a tool reports", "tool")
     command("tool-lines", "a data file's tool lines; fails for a tool without a version", "tools*")
-    command("toolchain-tools", "the toolchain's Yosys and nextpnr for families", "toolchain", "families*")
     p = command("fmax", "bench/fmax.sh: every run over seeds, into the data files", "toolchains*")
     p.add_argument("--seeds", default="1 2 3 4 5")
     p.add_argument("--runs", nargs="+", help="only these runs, their rows merged into the data files")
     p.add_argument("--jobs", type=int, default=None)
-    command("check-run", "a run placed at seed 1 against its data file: OUT.stat, OUT.pnr.log and OUT.json of"
-            " synth and place; fails on any fault", "toolchain", "run", "mhz", "stat")
-    command("check-build", "a run built in the working directory as its test does it, and judged; fails on any fault",
-            "toolchain", "run", "rom")
-    command("build-tools", "the tools that check-build runs for a run, one a line", "toolchain", "run")
-    p = command("readback", "an ECP5 bitstream of a run read back: its block RAMs hold the table of ROM", "toolchain",
-                "run", "bits", "rom", "blocks")
-    p.add_argument("--others", type=int, default=0, help="how many block RAMs hold other words")
-    command("cell-models", "those modules of Yosys's FAMILY/cells_sim.v, into OUT whole or not at all",
-            "out", "family", "modules+")
-    command("routed-cells", "into OUT, the current Yosys's models of the cells of a family's routed netlist", "family", "out")
-    command("recorded-tool", "the version of a tool that a data file records", "file", "tool")
-    command("check-parameters", "every design's parameters (rtl/*/design.txt) in Icarus, Verilator and Yosys, on ROM",
-            "rom")
-    command("check-tops", "every design's builds (rtl/*/design.txt) in a top of one's own, with each family's"
-            " synth_*, on ROM", "rom")
-    command("builds", "the designs' builds for a top of one's own, one a line: TOP LIST PARAMS (NAME=VALUE,..., or -)")
     command("timings", "the designs' timing diagrams, one a line: NAME BENCH LIST TITLE (paths from the root, - for"
             " no list)")
     command("models", "the designs' model tests, one a line: NAME PROGRAM DATA...")
-    command("pages", "the pages held to the tree and to the tests of a build tree", "build")
+    p = command("requirements", "tests/tools.sh: the packages of what the tests need (tests/tools.txt), on a line")
+    p.add_argument("--missing", choices=("debian", "pypi"), help="those that bring what is missing here")
+    p.add_argument("--all", action="store_true", help="every Debian package")
+    p.add_argument("--compiled", action="store_true", help="the WebAssembly tools to run once, to compile them")
     p = command("figures", "docs/figures.sh: the pages' figures from the data files")
     p.add_argument("--check", action="store_true")
     args = parser.parse_args(argv)
     root = args.root
+    if args.command == "requirements":
+        # Needs no table: make deps runs it on a tree of any state.
+        if args.missing:
+            print(*requirements.missing(root, args.missing))
+        else:
+            print(*(requirements.debian_packages(root) if args.all else requirements.compiled(root)))
+        return 0
     try:
         t = table.Table(root)
         c = args.command
@@ -130,16 +107,8 @@ def main(argv=None):
             info(args, t)
         elif c == "synth":
             build.synth(root, args.toolchain, t.run(args.run), args.rom, args.out)
-        elif c == "synth-top":
-            build.synth_top(root, args.toolchain, t.run(args.run), args.top, args.out, args.files)
         elif c == "place":
             print(build.place(root, args.toolchain, t.run(args.run), args.json, args.log, args.seed, args.flags))
-        elif c == "packer":
-            run = t.run(args.run)
-            packing = families.packing(run.family, tools.PREFIX[args.toolchain], run.run, run.package)
-            print(packing[1] if packing else "")
-        elif c == "pack":
-            print(build.pack(root, args.toolchain, t.run(args.run), args.log) or "")
         elif c == "bitstream":
             run = t.run(args.run)
             if args.device and args.device != run.device:
@@ -161,54 +130,11 @@ def main(argv=None):
         elif c == "resources":
             with open(args.stat) as f:
                 print(*families.resources(args.family, f.read()))
-        elif c == "part-flags":
-            print(*families.part_flags(t.run(args.run)))
-        elif c == "part-pins":
-            print(families.part_pin_list(root, t.run(args.run)) or "")
-        elif c == "version":
-            print(tools.version(root, args.tool))
         elif c == "tool-lines":
             if args.tools:
                 print("\n".join(tools.tool_lines(root, args.tools)))
-        elif c == "toolchain-tools":
-            print("\n".join(tools.toolchain_tools(args.toolchain, args.families)))
         elif c == "fmax":
             return fmax.main(root, t, args.seeds.split(), args.toolchains, args.jobs, args.runs)
-        elif c == "check-run":
-            base = args.stat[:-len(".stat")] if args.stat.endswith(".stat") else args.stat
-            said, faults = verdict.run_faults(root, t, t.run(args.run), args.toolchain, args.mhz,
-                                              *verdict.placed(base))
-            return verdict_said(said, faults)
-        elif c in ("check-build", "readback"):
-            run = t.run(args.run)
-            if c == "check-build":
-                said, faults = checks.check_build(root, t, args.toolchain, run, args.rom)
-            else:
-                said, faults = readback.ecp5_faults(root, args.toolchain, run, args.bits, args.rom, int(args.blocks),
-                                                    args.others)
-            return verdict_said(said, faults)
-        elif c == "build-tools":
-            print("\n".join(checks.tools_needed(args.toolchain, t.run(args.run))))
-        elif c == "cell-models":
-            with open(os.path.join(tools.yosys_datdir(), args.family, "cells_sim.v"), encoding="utf-8") as f:
-                write_whole(args.out, verdict.modules(f.read(), args.modules))
-        elif c == "routed-cells":
-            write_whole(args.out, verdict.routed_cells(args.family, tools.yowasp_share(root)))
-        elif c == "recorded-tool":
-            print(data.DataFile(args.file).tools.get(args.tool, ""))
-        elif c == "check-parameters":
-            with tempfile.TemporaryDirectory() as work:
-                said, faults = verdict.parameter_faults(root, os.path.abspath(args.rom), design.designs(root), work)
-            return verdict_said(said, faults)
-        elif c == "check-tops":
-            with tempfile.TemporaryDirectory() as work:
-                said, faults = verdict.top_faults(root, os.path.abspath(args.rom), design.designs(root), work,
-                                                  int(os.environ.get("SINE_ROM_JOBS") or 1))
-            return verdict_said(said, faults)
-        elif c == "builds":
-            for d in design.designs(root):
-                for b in d.builds:
-                    print(d.top, b.list, ",".join(f"{n}={v}" for n, v in b.params) or "-")
         elif c == "timings":
             for d in design.designs(root):
                 for timing in d.timings:
@@ -217,13 +143,6 @@ def main(argv=None):
             for d in design.designs(root):
                 for model in d.models:
                     print(model.name, model.program, *model.data)
-        elif c == "pages":
-            found = pages.faults(root, args.build)
-            for fault in found:
-                print(fault)
-            if found:
-                return 1
-            print("the README's length, building.md's tree and verification.md's tests are the tree's")
         elif c == "figures":
             return render.main(root, t, args.check)
     except (table.TableError, data.DataError, build.BuildError, design.DesignError, sources.SourceError,

@@ -13,7 +13,9 @@ diagrams. A line is a keyword and its words; "#" starts a comment.
                                  Yosys synth_FAMILY must take it (hdl.tops); the lint lints it
     model NAME PROGRAM [DATA...] the test hdl.verilator.NAME: the Verilated program PROGRAM
                                  (tests/hdl/verilator/) that holds the design to its model, and
-                                 the data files of bench/data/ it measures (bench/spectra.sh)"""
+                                 the data files of bench/data/ it measures (bench/spectra.sh)
+    verilate FILE.f...           the lists, beside design.txt, of the design's forms that the
+                                 Verilated models' top (tests/hdl/verilator/models.v) holds"""
 import dataclasses
 import glob
 import os
@@ -60,12 +62,13 @@ class Design:
     timings: tuple = ()
     models: tuple = ()
     builds: tuple = ()
+    verilated: tuple = ()  # lists from the root of the tree
 
 
 def parse(text, folder):
     path = f"{folder}/design.txt"
     top, list_file = None, ""
-    parameters, timings, models, builds = [], [], [], []
+    parameters, timings, models, builds, verilated = [], [], [], [], []
     for number, line in enumerate(text.splitlines(), 1):
         words = line.split("#", 1)[0].split()
         if not words:
@@ -84,6 +87,8 @@ def parse(text, folder):
             builds.append(Build(f"{folder}/{words[1]}", tuple((n, v) for n, _, v in pairs), tuple(words[3:])))
         elif words[0] == "model" and len(words) >= 3 and all(w.endswith(".txt") for w in words[3:]):
             models.append(Model(words[1], words[2], tuple(words[3:])))
+        elif words[0] == "verilate" and len(words) >= 2 and all(w.endswith(".f") for w in words[1:]):
+            verilated += [f"{folder}/{w}" for w in words[1:]]
         elif words[0] == "timing" and len(words) >= 4 and words[2].endswith(".v"):
             timings.append(Timing(words[1], f"{folder}/{words[2]}", " ".join(words[3:])))
         else:
@@ -92,7 +97,8 @@ def parse(text, folder):
         raise DesignError(f"{path}: a design names its top")
     if parameters and not list_file:
         raise DesignError(f"{path}: a design's parameters need its list")
-    return Design(folder, top, list_file, tuple(parameters), tuple(timings), tuple(models), tuple(builds))
+    return Design(folder, top, list_file, tuple(parameters), tuple(timings), tuple(models), tuple(builds),
+                  tuple(verilated))
 
 
 def designs(root):
@@ -102,7 +108,8 @@ def designs(root):
         folder = os.path.relpath(os.path.dirname(path), root).replace(os.sep, "/")
         with open(path, encoding="utf-8") as f:
             design = parse(f.read(), folder)
-        for needed in [design.list] * bool(design.list) + [t.bench for t in design.timings] + [b.list for b in design.builds]:
+        for needed in ([design.list] * bool(design.list) + [t.bench for t in design.timings] + [b.list for b in design.builds]
+                       + list(design.verilated)):
             if not os.path.isfile(os.path.join(root, needed)):
                 raise DesignError(f"{folder}/design.txt: no file {needed}")
         found.append(design)

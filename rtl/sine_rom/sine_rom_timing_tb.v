@@ -1,6 +1,6 @@
 // Short runs of sine_rom for the timing diagrams in docs/. It prints a header of lane names and kinds,
 // then the value of every lane in the middle of each half period of clk, one line each. Inputs
-// change at falling edges, as a design clocked on rising edges drives them. tests/hdl/wavejson.sh
+// change at falling edges, as a design clocked on rising edges drives them. The flow (sine_flow.wavejson)
 // turns the output into WaveJSON.
 `timescale 1ns / 1ps
 

@@ -1,0 +1,35 @@
+"""One module's testbench, named as its test:  python3 run.py modules.NAME LIST
+NAME_tb.v on the files of its list LIST (rtl/*/NAME_tb.f) in Icarus, its includes from rtl/, with a
+sine_rom.v that the generator writes in SINE_ROM_WORK/NAME, a directory of the test's own (and
+Yosys's SB_MAC16 model for the designs that instantiate it); it must end in PASS."""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from common import ROOT, env, main, must, need, read, simulate, stop, write  # noqa: E402
+from sine_flow import tools, verdict  # noqa: E402
+from sine_flow.sources import list_files  # noqa: E402
+
+
+def module(step, bench_list):
+    need("iverilog", "vvp")
+    name = step.split(".", 1)[1]
+    where = os.path.join(env("WORK"), name)
+    os.makedirs(where, exist_ok=True)
+    os.chdir(where)
+    must([env("GEN")], "the generator")
+    files = list_files(ROOT, bench_list)
+    models = []
+    if any(re.search(r"^\s*SB_MAC16\s", read(f), re.M) for f in files):
+        need("yosys-config")
+        write("SB_MAC16.v", verdict.modules(read(os.path.join(tools.yosys_datdir(), "ice40", "cells_sim.v")), ["SB_MAC16"]))
+        models.append("SB_MAC16.v")
+    must(["iverilog", "-g2012", "-Wall", "-Wno-timescale", "-DNO_ICE40_DEFAULT_ASSIGNMENTS", f"-I{ROOT}/rtl",
+          "-s", f"{name}_tb", "-o", f"{name}.vvp", "sine_rom.v", *models, *files], f"{name}_tb does not compile")
+    if not simulate(f"{name}.vvp"):
+        stop(f"{name}_tb")
+    return f"{name}_tb"
+
+
+main({"modules.*": module})
