@@ -15,7 +15,12 @@ diagrams. A line is a keyword and its words; "#" starts a comment.
                                  (tests/hdl/verilator/) that holds the design to its model, and
                                  the data files of bench/data/ it measures (bench/spectra.sh)
     verilate FILE.f...           the lists, beside design.txt, of the design's forms that the
-                                 Verilated models' top (tests/hdl/verilator/models.v) holds"""
+                                 Verilated models' top (tests/hdl/verilator/models.v) holds
+    latency DEFAULTS EXPR...     the design's LATENCY for its parameters: EXPR in Python's syntax
+                                 of integers (+ - * // %, comparisons, and, or, not, A if C else
+                                 B) over the parameters, each at its value in DEFAULTS
+                                 (NAME=VALUE,...) unless given; held to the RTL's by hdl.parameters"""
+import ast
 import dataclasses
 import glob
 import os
@@ -63,12 +68,59 @@ class Design:
     models: tuple = ()
     builds: tuple = ()
     verilated: tuple = ()  # lists from the root of the tree
+    latency: tuple = ()  # (the defaults, (NAME, VALUE) pairs; the expression), or none
+
+    def latency_of(self, params=()):
+        """The LATENCY of the design with those parameters, (NAME, VALUE) pairs or a dict; None
+        for a design without a latency line."""
+        if not self.latency:
+            return None
+        defaults, expression = self.latency
+        values = {**dict(defaults), **dict(params)}
+        return _evaluate(ast.parse(expression, mode="eval").body, {n: _integer(v) for n, v in values.items()})
+
+
+def _integer(value):
+    try:
+        return int(str(value), 10)
+    except ValueError:
+        raise DesignError(f"a latency takes decimal parameters, not {value}") from None
+
+
+_OPERATORS = {ast.Add: lambda a, b: a + b, ast.Sub: lambda a, b: a - b, ast.Mult: lambda a, b: a * b,
+              ast.FloorDiv: lambda a, b: a // b, ast.Mod: lambda a, b: a % b, ast.Eq: lambda a, b: a == b,
+              ast.NotEq: lambda a, b: a != b, ast.Lt: lambda a, b: a < b, ast.LtE: lambda a, b: a <= b,
+              ast.Gt: lambda a, b: a > b, ast.GtE: lambda a, b: a >= b}
+
+
+def _evaluate(node, names):
+    """An integer expression of a latency line, over names: nothing else of Python runs."""
+    if isinstance(node, ast.Constant) and type(node.value) is int:
+        return node.value
+    if isinstance(node, ast.Name):
+        if node.id not in names:
+            raise DesignError(f"a latency names {node.id}, which has no default")
+        return names[node.id]
+    if isinstance(node, ast.BinOp) and type(node.op) in _OPERATORS:
+        return _OPERATORS[type(node.op)](_evaluate(node.left, names), _evaluate(node.right, names))
+    if isinstance(node, ast.Compare) and len(node.ops) == 1 and type(node.ops[0]) in _OPERATORS:
+        return int(_OPERATORS[type(node.ops[0])](_evaluate(node.left, names), _evaluate(node.comparators[0], names)))
+    if isinstance(node, ast.IfExp):
+        return _evaluate(node.body if _evaluate(node.test, names) else node.orelse, names)
+    if isinstance(node, ast.BoolOp):
+        values = [_evaluate(v, names) for v in node.values]
+        return int(all(values) if isinstance(node.op, ast.And) else any(values))
+    if isinstance(node, ast.UnaryOp) and isinstance(node.op, (ast.USub, ast.Not)):
+        value = _evaluate(node.operand, names)
+        return -value if isinstance(node.op, ast.USub) else int(not value)
+    raise DesignError(f"a latency is integers, names and + - * // % == != < <= > >= and or not if else, not {ast.dump(node)}")
 
 
 def parse(text, folder):
     path = f"{folder}/design.txt"
     top, list_file = None, ""
     parameters, timings, models, builds, verilated = [], [], [], [], []
+    latency = ()
     for number, line in enumerate(text.splitlines(), 1):
         words = line.split("#", 1)[0].split()
         if not words:
@@ -87,6 +139,15 @@ def parse(text, folder):
             builds.append(Build(f"{folder}/{words[1]}", tuple((n, v) for n, _, v in pairs), tuple(words[3:])))
         elif words[0] == "model" and len(words) >= 3 and all(w.endswith(".txt") for w in words[3:]):
             models.append(Model(words[1], words[2], tuple(words[3:])))
+        elif words[0] == "latency" and len(words) >= 3 and not latency:
+            pairs = [p.partition("=") for p in words[1].split(",")] if words[1] != "-" else []
+            if any(not name or not value for name, _, value in pairs):
+                raise DesignError(f"{where}: a latency's defaults as NAME=VALUE,... (or -): {words[1]}")
+            latency = (tuple((n, v) for n, _, v in pairs), " ".join(words[2:]))
+            try:
+                ast.parse(latency[1], mode="eval")
+            except SyntaxError:
+                raise DesignError(f"{where}: a latency's expression that is none: {latency[1]}") from None
         elif words[0] == "verilate" and len(words) >= 2 and all(w.endswith(".f") for w in words[1:]):
             verilated += [f"{folder}/{w}" for w in words[1:]]
         elif words[0] == "timing" and len(words) >= 4 and words[2].endswith(".v"):
@@ -98,7 +159,7 @@ def parse(text, folder):
     if parameters and not list_file:
         raise DesignError(f"{path}: a design's parameters need its list")
     return Design(folder, top, list_file, tuple(parameters), tuple(timings), tuple(models), tuple(builds),
-                  tuple(verilated))
+                  tuple(verilated), latency)
 
 
 def designs(root):

@@ -166,6 +166,45 @@ def parameter_faults(root, rom, designs, work):
     return said, faults
 
 
+def latency_sets(design):
+    """The builds a design's latency is held to, (list, parameters): its defaults, each build's,
+    each legal value of its parameter lines."""
+    sets = [(design.list, ())] + [(b.list, b.params) for b in design.builds]
+    sets += [(design.list, ((p.name, p.value),)) for p in design.parameters if not p.check]
+    return list(dict.fromkeys(sets))
+
+
+def latency_faults(root, rom, designs, work, models=()):
+    """Each design's latency line against the LATENCY that Icarus elaborates, for each build of
+    latency_sets, with the models of the DSP cells that builds take. Returns (what it says, the
+    faults)."""
+    said, faults = [], []
+    for design in [d for d in designs if d.latency]:
+        for list_file, params in latency_sets(design):
+            files = [*models, *sources.list_files(root, os.path.join(root, list_file))]
+            what = (f"{design.top} with {', '.join(f'{n} = {v}' for n, v in params) or 'its defaults'}"
+                    + ("" if list_file == design.list else f" ({os.path.basename(list_file)})"))
+            probe = os.path.join(work, "latency_probe.v")
+            with open(probe, "w", encoding="utf-8") as f:
+                overrides = ", ".join(f".{n}({v})" for n, v in params)
+                f.write(f"module latency_probe;\n    {design.top} {'#(' + overrides + ') ' if params else ''}u ();\n"
+                        "    initial $display(\"LATENCY %0d\", u.LATENCY);\nendmodule\n")
+            vvp = os.path.join(work, "latency.vvp")
+            p = subprocess.run(["iverilog", "-g2012", "-DNO_ICE40_DEFAULT_ASSIGNMENTS", "-s", "latency_probe", "-o", vvp,
+                                rom, *files, probe],
+                               capture_output=True, text=True)
+            if p.returncode == 0:
+                p = subprocess.run(["vvp", "-n", vvp], capture_output=True, text=True)
+            m = re.search(r"^LATENCY (\d+)$", p.stdout, re.M)
+            want = design.latency_of(params)
+            if not m or int(m.group(1)) != want:
+                faults.append(f"{what}: design.txt gives latency {want}, Icarus "
+                              f"{m.group(1) if m else 'none'}{'' if m else ':' + chr(10) + p.stdout + p.stderr}")
+            else:
+                said.append(f"{what}: latency {want}")
+    return said, faults
+
+
 def ports(verilog, top):
     """The ANSI ports of module TOP in a Verilog text: (direction, range or "", name)."""
     m = re.search(rf"^module\s+{re.escape(top)}\b.*?\)\s*\((.*?)\);", verilog, re.S | re.M) or \

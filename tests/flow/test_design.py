@@ -35,7 +35,9 @@ class Designs(unittest.TestCase):
             "no top": DDS.replace("top dds\n", ""),
             "parameters without a list": DDS.replace("list dds.f\n", ""),
             "a parameter without its check": DDS.replace("DITHER 1 -", "DITHER 1"),
-            "a keyword that is none": DDS + "latency 16\n",
+            "a keyword that is none": DDS + "fmax 16\n",
+            "a latency without its defaults": DDS + "latency 16\n",
+            "a latency that is no expression": DDS + "latency PHASE_W=4 32 //\n",
             "a timing without its title": DDS + "timing rom_timing rom_timing_tb.v\n",
             "a model's data that is no data file": DDS + "model dds dds_test dds.v\n",
             "a build's parameter without its value": DDS + "build dds.f DITHER ice40\n",
@@ -53,6 +55,22 @@ class Designs(unittest.TestCase):
             design.designs(root)
         write(root, "rtl/dds/dds_timing_tb.v", "")
         self.assertEqual(len(design.designs(root)), 1)
+
+    def test_latency(self):
+        d = design.parse(DDS + "latency DITHER=0,PHASE_W=4 32 // PHASE_W + 8 + 2 * (DITHER != 0)\n", "rtl/dds")
+        cases = [((), 16), ({"DITHER": "1"}, 18), ((("PHASE_W", "2"),), 24), ({"PHASE_W": "8", "DITHER": "1"}, 14)]
+        for params, want in cases:
+            with self.subTest(params=params):
+                self.assertEqual(d.latency_of(params), want)
+        nco = design.parse("top nco\nlatency DSP=0 27 if DSP == 0 else 24 if DSP == 1 else 15\n", "rtl/nco")
+        self.assertEqual([nco.latency_of({"DSP": v}) for v in "012"], [27, 24, 15])
+        self.assertIsNone(design.parse("top sine_rom\n", "rtl/rom").latency_of())
+        # Integers and the parameters only: a name without a default, a call, a parameter that is
+        # not decimal, none of Python beyond.
+        for line in ("latency - W + 1", "latency W=1 __import__('os').getpid()", "latency W=8'h1 W",
+                     "latency W=1 W.real", "latency W=1 [W][0]"):
+            with self.subTest(line=line), self.assertRaises(design.DesignError):
+                design.parse(f"top x\n{line}\n", "rtl/x").latency_of()
 
 
 if __name__ == "__main__":

@@ -231,10 +231,15 @@ def tops(step):
 
 def parameters(step):
     need("iverilog", "verilator", "yosys")
+    need("yosys-config")
     # Each design's parameters, as its folder's design.txt gives them: a value out of range stops
     # Icarus, Verilator and Yosys, each naming the check; the values in range elaborate in all three.
-    said, faults = verdict.parameter_faults(ROOT, ROM, design.designs(ROOT), scratch())
-    return judged(said, faults, "parameters out of range stop all three tools")
+    # And its latency line, for each build and legal value, is the LATENCY that Icarus elaborates.
+    designs, work = design.designs(ROOT), scratch()
+    said, faults = verdict.parameter_faults(ROOT, ROM, designs, work)
+    judged(said, faults, "")
+    said, faults = verdict.latency_faults(ROOT, ROM, designs, work, mac_models(work))
+    return judged(said, faults, "parameters out of range stop all three tools; the latency lines are the RTL's")
 
 
 def judged(said, faults, what):
