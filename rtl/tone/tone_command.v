@@ -1,13 +1,14 @@
 // The boards' command line, on the bytes of a UART: one command a line, ended by CR or LF, letters
 // in either case. Its arithmetic is one adder, of rest and a word of a block RAM.
-//   440          a tone in Hz, decimal, 1 to CLK_HZ / 2: phase_inc = round(f * 2^32 / CLK_HZ),
-//                exactly: the digits summed as powers of 10, an add an edge, then a long
-//                division of 32 edges
+//   440          a tone in Hz, decimal, from 1 to below CLK_HZ / 8: phase_inc =
+//                round(f * 2^32 / CLK_HZ), exactly: the digits summed as powers of 10, an add an
+//                edge, then a long division of 32 edges
 //   A4 C#5 Bb3   a note, octaves 0 to 8, equal temperament on A4 = 440 Hz: phase_inc =
 //                floor(f * 2^32 / CLK_HZ), within 1 of the rounded figure, read from a table
 //                worked out for CLK_HZ when the design is built
 //   x1b4e82 0x1B4E82  phase_inc in hex, 1 to 8 digits (of more, the last 8 count), below
-//                2^31: a phase_inc of 2^31 or more, a negative frequency, is refused
+//                2^29 (CLK_HZ / 8): a phase_inc of 2^29 or more is refused, as a tone in Hz
+//                that gives one is
 //   v0 ... v16   the volume, in sixteenths of the loudest
 //   ?            the tone: phase_inc in 8 hex digits, the frequency in Hz, round(phase_inc *
 //                CLK_HZ / 2^32), and the volume, as "0002672A 440 Hz v6", by a multiplication
@@ -239,11 +240,12 @@ module tone_command #(
     reg pressed;
     wire line_end = rx_strobe && eol && kind != NONE && kind != IGNORED;
     wire take = dividing && steps == 6'd0;  // line holds the tone: take it, answer it
-    // A tone in Hz that gives phase_inc 0 (0 Hz) or above 2^31 (above CLK_HZ / 2) is refused:
-    // the quotient's bits as they come, its top one (q_top) and whether any after it is set.
-    reg q_top, q_low;
-    // A tone in hex of 2^31 or more, a negative frequency, is refused too.
-    wire refused_tone = in_hz ? !q_top && !q_low || q_top && q_low : line[31];
+    // A tone of phase_inc 2^29 or more (an eighth of CLK_HZ or above, or a negative frequency) is
+    // refused, in Hz or in hex: the volume takes a sample every 6 edges, and a tone within 20 kHz
+    // of a multiple of CLK_HZ / 6 would play in the audio band. A tone in Hz that gives phase_inc
+    // 0 (0 Hz) is refused too: q_any, whether a bit of the quotient is set, as they come.
+    reg q_any;
+    wire refused_tone = line[31:29] != 3'd0 || in_hz && !q_any;
     wire hz_ok = kind == DEC && !big;
     wire summed_ok = !big && rest[RW-1:BIG] == {RW - BIG{1'b0}};  // below 2^BIG
     wire note_ok = kind == NOTE && has_octave;
@@ -366,8 +368,7 @@ module tone_command #(
                 if (!reading && !product[RW]) converting <= 1'b0;
             end else if (dividing && steps != 6'd0) begin
                 steps <= steps - 1'b1;
-                if (steps == 6'd32) {q_top, q_low} <= {fits, 1'b0};
-                else q_low <= q_low || fits;
+                q_any <= steps != 6'd32 && q_any || fits;
             end else if (dividing) begin
                 dividing <= 1'b0;
                 if (refused_tone) begin

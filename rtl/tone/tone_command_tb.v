@@ -128,13 +128,16 @@ module tone_command_tb;
         end
     endfunction
 
-    // A decimal tone: its answer and phase_inc, round(f * 2^32 / 12 MHz).
+    // A decimal tone: its answer and phase_inc, round(f * 2^32 / 12 MHz), or refused from an eighth
+    // of the clock on.
     reg [63:0] want;  // below 2^32
     wire unused_want = |want[63:32];
     task tone_hz(input [31:0] f);
         begin
             want = ({32'd0, f} * 64'h1_0000_0000 + 64'd6_000_000) / 64'd12_000_000;
-            line(128'(squeeze(384'({decimal({32'd0, f}), 8'h0d}))), 256'({hex(want[31:0]), CRLF}), want[31:0], volume);
+            // an eighth of the clock or more: refused
+            if (want >= 64'h2000_0000) refused(128'(squeeze(384'({decimal({32'd0, f}), 8'h0d}))));
+            else line(128'(squeeze(384'({decimal({32'd0, f}), 8'h0d}))), 256'({hex(want[31:0]), CRLF}), want[31:0], volume);
         end
     endtask
 
@@ -178,30 +181,42 @@ module tone_command_tb;
         line(128'({"x1b4e82", 8'h0d}), 256'({"001B4E82", CRLF}), 32'h001B4E82, 5'd6);
         line(128'({"0x00369D03", 8'h0a}), 256'({"00369D03", CRLF}), 32'h00369D03, 5'd6);
         line(128'({"XaBcDeF", CRLF}), 256'({"00ABCDEF", CRLF}), 32'h00ABCDEF, 5'd6);
-        // 2^31 or more, a negative frequency: refused, and the tone stays
-        line(128'({"x7FFFFFFF", 8'h0d}), 256'({"7FFFFFFF", CRLF}), 32'h7FFFFFFF, 5'd6);
+        // 2^29 (an eighth of the clock) or more, a negative frequency among them: refused, and
+        // the tone stays
+        line(128'({"x1FFFFFFF", 8'h0d}), 256'({"1FFFFFFF", CRLF}), 32'h1FFFFFFF, 5'd6);
+        refused(128'({"x20000000", 8'h0d}));
+        refused(128'({"x2AAAAAAB", 8'h0d}));
+        refused(128'({"x7FFFFFFF", 8'h0d}));
         refused(128'({"xFFFD98D6", 8'h0d}));
         refused(128'({"x80000000", 8'h0d}));
-        line(128'({"x123456789", 8'h0d}), 256'({"23456789", CRLF}), 32'h23456789, 5'd6);
+        line(128'({"x103456789", 8'h0d}), 256'({"03456789", CRLF}), 32'h03456789, 5'd6);
+        refused(128'({"x123456789", 8'h0d}));
         refused(128'({"1b4e82", 8'h0d}));
         refused(128'({"x", 8'h0d}));
         refused(128'({"0x", 8'h0d}));
         refused(128'({"00x1", 8'h0d}));
         refused(128'({"x1g", 8'h0d}));
         refused(128'({"f 440", 8'h0d}));
-        line(128'({8'h0d}), 256'(0), 32'h23456789, 5'd6);
-        line(128'({8'h0a}), 256'(0), 32'h23456789, 5'd6);
-        // decimal Hz: 1 to 6 MHz, leading zeros too; 0, above 6 MHz, 11 digits: refused
+        line(128'({8'h0d}), 256'(0), 32'h03456789, 5'd6);
+        line(128'({8'h0a}), 256'(0), 32'h03456789, 5'd6);
+        // decimal Hz: 1 to below 1.5 MHz (an eighth of the clock), leading zeros too; 0, 1.5 MHz
+        // or more (a tone within 20 kHz of a multiple of 2 MHz, where the DAC's samples are
+        // taken, among them), 11 digits: refused
         line(128'({"440", CRLF}), 256'({"0002672A", CRLF}), 32'h0002672A, 5'd6);
         line(128'({"0440", 8'h0d}), 256'({"0002672A", CRLF}), 32'h0002672A, 5'd6);
         line(128'({"1000", 8'h0a}), 256'({"0005761A", CRLF}), 32'h0005761A, 5'd6);
-        line(128'({"6000000", 8'h0d}), 256'({"80000000", CRLF}), 32'h80000000, 5'd6);
+        line(128'({"1499999", 8'h0d}), 256'({"1FFFFE9A", CRLF}), 32'h1FFFFE9A, 5'd6);
+        refused(128'({"1500000", 8'h0d}));
+        refused(128'({"1999000", 8'h0d}));
+        refused(128'({"4000440", 8'h0d}));
+        refused(128'({"6000000", 8'h0d}));
         refused(128'({"6000001", 8'h0d}));
         refused(128'({"0", 8'h0d}));
         refused(128'({"12345678901", 8'h0d}));
         refused(128'({"44O", 8'h0d}));
         for (n = 1; n <= 40; n = n + 1) tone_hz(n);
         for (n = 0; n < 200; n = n + 1) tone_hz(1 + {$random} % 6_000_000);
+        tone_hz(1_499_999);
         tone_hz(5_999_999);
         // notes: every name of every octave, sharps and flats across the octave's ends; others
         // refused
@@ -252,9 +267,9 @@ module tone_command_tb;
         line(128'({"v12", 8'h0d}), 256'({"v12", CRLF}), 32'h0002672A, 5'd12);
         report(32'h00000000);
         report(32'h00000166);
-        report(32'h7FFFFFFF);
-        line(128'({"v7", 8'h0d}), 256'({"v7", CRLF}), 32'h7FFFFFFF, 5'd7);
-        for (n = 0; n < 100; n = n + 1) report($random & 32'h7FFFFFFF);
+        report(32'h1FFFFFFF);
+        line(128'({"v7", 8'h0d}), 256'({"v7", CRLF}), 32'h1FFFFFFF, 5'd7);
+        for (n = 0; n < 100; n = n + 1) report($random & 32'h1FFFFFFF);
         refused(128'({"?x", 8'h0d}));
         refused(128'({"??", 8'h0d}));
         line(128'({"v0", 8'h0d}), 256'({"v0", CRLF}), phase_inc, 5'd0);

@@ -62,12 +62,12 @@ struct Model {
                 const char c = lower(s[k]);
                 v = v << 4 | static_cast<uint32_t>(is_digit(c) ? c - '0' : c - 'a' + 10);
             }
-            if (v >= 0x80000000u) // a negative frequency
+            if (v >= 0x20000000u) // an eighth of the clock or more, or a negative frequency
                 return refused;
             phase_inc = v;
             return hex8(v);
         }
-        // A frequency in Hz: digits only, 1 to half the clock.
+        // A frequency in Hz: digits only, 1 to below an eighth of the clock (phase_inc below 2^29).
         if (is_digit(s[0])) {
             uint64_t f = 0;
             for (char c : s) {
@@ -75,9 +75,10 @@ struct Model {
                     return refused;
                 f = std::min<uint64_t>(f * 10 + static_cast<uint64_t>(c - '0'), clk_hz);
             }
-            if (f == 0 || f > clk_hz / 2)
+            const uint64_t inc = ((f << 32) + clk_hz / 2) / clk_hz;
+            if (f == 0 || inc >= 0x20000000u)
                 return refused;
-            phase_inc = static_cast<uint32_t>(((f << 32) + clk_hz / 2) / clk_hz);
+            phase_inc = static_cast<uint32_t>(inc);
             return hex8(phase_inc);
         }
         // The volume: v and 1 or 2 digits, 0 to 16.
@@ -366,10 +367,13 @@ template <class Fixture> void every_line(Fixture &t, uint64_t clk_hz, int lines)
     EXPECT_EQ(t.dut.phase_inc, model.phase_inc);
     EXPECT_EQ(t.dut.volume, model.volume);
     // The documented examples first, then random lines.
-    const char *examples[] = {"440",   "1000",    "C#5",     "x1b4e82", "0x1B4E82", "0x5", "0x0",
-                              "X5",    "100",     "5000",    "10000",   "A4",       "Bb3", "Cb0",
-                              "B#8",   "v10",     "v0",      "v17",     "v",        "?",   "1b4e82",
-                              "f 440", "6000000", "6000001", "0"};
+    const char *examples[] = {
+        "440",     "1000",    "C#5",     "x1b4e82",   "0x1B4E82",  "0x5",
+        "0x0",     "X5",      "100",     "5000",      "10000",     "A4",
+        "Bb3",     "Cb0",     "B#8",     "v10",       "v0",        "v17",
+        "v",       "?",       "1b4e82",  "f 440",     "6000000",   "6000001",
+        "0",       "1499999", "1500000", "1999000",   "4000440",   "4165667",
+        "4499000", "3124999", "3375000", "x1FFFFFFF", "x20000000", "xFFFD98D6"};
     int n = 0;
     for (const char *text : examples) {
         Case c{text, "\r\n", Case::NONE, 0, false, 0, 0};
