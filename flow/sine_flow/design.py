@@ -11,11 +11,14 @@ diagrams. A line is a keyword and its words; "#" starts a comment.
     build LIST PARAMS FAMILY...  a build that a top of one's own may take: the list beside design.txt
                                  and the parameters (NAME=VALUE,..., or -) on the families whose
                                  Yosys synth_FAMILY must take it (hdl.tops); the lint lints it
-    model NAME PROGRAM [DATA...] the test hdl.verilator.NAME: the Verilated program PROGRAM
-                                 (tests/hdl/verilator/) that holds the design to its model, and
-                                 the data files of bench/data/ it measures (bench/spectra.sh)
-    verilate FILE.f...           the lists, beside design.txt, of the design's forms that the
-                                 Verilated models' top (tests/hdl/verilator/models.v) holds
+    model NAME PROGRAM [DATA...] the test hdl.verilator.NAME: the program PROGRAM, built from
+                                 PROGRAM.cpp beside design.txt (with the folder's C++ models,
+                                 *_model.cpp, and the tests' shared tests/hdl/verilator/), that
+                                 holds the design to its model on the folder's Verilated models,
+                                 and the data files of bench/data/ it measures (bench/spectra.sh)
+    verilate NAME TOP FILE... [-ARG...]   a Verilated model that the folder's programs drive,
+                                 class VNAME: TOP of the generated ROM and the files (.f lists and
+                                 .v files beside design.txt), with those Verilator arguments
     latency DEFAULTS EXPR...     the design's LATENCY for its parameters: EXPR in Python's syntax
                                  of integers (+ - * // %, comparisons, and, or, not, A if C else
                                  B) over the parameters, each at its value in DEFAULTS
@@ -59,6 +62,14 @@ class Model:
 
 
 @dataclasses.dataclass(frozen=True)
+class Verilated:
+    name: str  # the model's class is VNAME
+    top: str
+    files: tuple  # .f lists and .v files, from the root of the tree
+    args: tuple  # Verilator's arguments
+
+
+@dataclasses.dataclass(frozen=True)
 class Design:
     folder: str  # from the root of the tree: rtl/NAME
     top: str
@@ -67,7 +78,7 @@ class Design:
     timings: tuple = ()
     models: tuple = ()
     builds: tuple = ()
-    verilated: tuple = ()  # lists from the root of the tree
+    verilated: tuple = ()  # Verilated models
     latency: tuple = ()  # (the defaults, (NAME, VALUE) pairs; the expression), or none
 
     def latency_of(self, params=()):
@@ -148,8 +159,12 @@ def parse(text, folder):
                 ast.parse(latency[1], mode="eval")
             except SyntaxError:
                 raise DesignError(f"{where}: a latency's expression that is none: {latency[1]}") from None
-        elif words[0] == "verilate" and len(words) >= 2 and all(w.endswith(".f") for w in words[1:]):
-            verilated += [f"{folder}/{w}" for w in words[1:]]
+        elif words[0] == "verilate" and len(words) >= 4:
+            files = [w for w in words[3:] if not w.startswith("-")]
+            args = words[3 + len(files):]
+            if not files or any(not w.endswith((".f", ".v")) for w in files) or any(not a.startswith("-") for a in args):
+                raise DesignError(f"{where}: verilate NAME TOP FILE... [-ARG...], the files .f or .v: {line.strip()}")
+            verilated.append(Verilated(words[1], words[2], tuple(f"{folder}/{w}" for w in files), tuple(args)))
         elif words[0] == "timing" and len(words) >= 4 and words[2].endswith(".v"):
             timings.append(Timing(words[1], f"{folder}/{words[2]}", " ".join(words[3:])))
         else:
@@ -170,7 +185,8 @@ def designs(root):
         with open(path, encoding="utf-8") as f:
             design = parse(f.read(), folder)
         for needed in ([design.list] * bool(design.list) + [t.bench for t in design.timings] + [b.list for b in design.builds]
-                       + list(design.verilated)):
+                       + [f for v in design.verilated for f in v.files]
+                       + [f"{folder}/{m.program}.cpp" for m in design.models]):
             if not os.path.isfile(os.path.join(root, needed)):
                 raise DesignError(f"{folder}/design.txt: no file {needed}")
         found.append(design)

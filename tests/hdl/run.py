@@ -144,9 +144,10 @@ def lint(step):
     for d in designs:
         for b in d.builds:
             lint("--top-module", d.top, *(f"-G{k}={v}" for k, v in b.params), *mac, ROM, *list_files(ROOT, b.list))
-    # The designs that the Verilated models hold, in the models' own top.
-    lint("--top-module", "models", *mac, ROM, *list_files(ROOT, *(f for d in designs for f in d.verilated)),
-         os.path.join(HERE, "verilator", "models.v"))
+    # Each Verilated model that a design's folder gives, with the arguments its tests build it with.
+    for d in designs:
+        for v in d.verilated:
+            lint("--top-module", v.top, *v.args, *mac, ROM, *verilated_files(v))
     for d in designs:
         for t in d.timings:
             lint(*bench, "--top-module", os.path.basename(t.bench)[:-2], ROM,
@@ -405,20 +406,46 @@ def pins(step):
     return "the Gowin parts' pins as Apicula gives them"
 
 
+def verilated_files(v):
+    """The files of a Verilated model: its lists' files and its own, in order, each once."""
+    files = [f for path in v.files for f in (list_files(ROOT, path) if path.endswith(".f") else [os.path.join(ROOT, path)])]
+    return list(dict.fromkeys(files))
+
+
+def designs_cmake(designs):
+    """The designs' Verilated models and model tests, as calls of tests/hdl/verilator's functions."""
+    lines = []
+    quoted = lambda paths: " ".join(f'"{p}"' for p in paths)  # noqa: E731
+    for d in designs:
+        if not (d.models or d.verilated):
+            continue
+        folder = os.path.join(ROOT, d.folder)
+        name = os.path.basename(d.folder)
+        lines.append(f'set(folder_dir_{name} "{folder}")')
+        cmodels = sorted(glob.glob(os.path.join(folder, "*_model.cpp")))
+        if cmodels:
+            lines.append(f"design_sources({name} {quoted(cmodels)})")
+        for v in d.verilated:
+            args = f" ARGS {' '.join(v.args)}" if v.args else ""
+            lines.append(f"design_model({name} {v.name} {v.top} FILES {quoted(verilated_files(v))}{args})")
+        for m in d.models:
+            lines.append(f'design_program({name} {m.program} "{os.path.join(folder, m.program + ".cpp")}")')
+    return "\n".join(lines) + "\n"
+
+
 def verilator_build(step):
     need("verilator", "yosys-config", "gtest/gtest.h", "fftw3.h")
-    # One Verilated model of the ROM and the designs that the models hold, with Yosys's SB_MAC16
-    # model for the NCO's DSP build, and the test programs that drive it.
-    hdl = [os.path.join(HERE, "verilator", "cells.vlt"), cell_models(os.path.join(DIR, "SB_MAC16.v"), "ice40", "SB_MAC16"),
-           *list_files(ROOT, *(f for d in design.designs(ROOT) for f in d.verilated))]
-    tone = os.path.join(ROOT, "rtl", "tone")
+    # The designs' Verilated models and model tests, as their folders give them, with Yosys's
+    # SB_MAC16 model for the NCO's DSP build, and the sweep.
+    extra = [os.path.join(HERE, "verilator", "cells.vlt"), cell_models(os.path.join(DIR, "SB_MAC16.v"), "ice40", "SB_MAC16")]
+    write("designs.cmake", designs_cmake(design.designs(ROOT)))
     must(["cmake", "-S", os.path.join(HERE, "verilator"), "-B", "verilated", "-G", env("CMAKE_GENERATOR"),
           "-DCMAKE_BUILD_TYPE=Release", f"-DROM_FILE={ROM}", f"-DSOURCE_DIR={ROOT}/src",
-          f"-DDAC_FILE={tone}/sigma_delta.v", f"-DLADDER_FILE={tone}/sigma_delta_ladder.v",
-          "-DCOMMAND_FILES=" + ";".join(list_files(ROOT, os.path.join(tone, "tone_serial.f"))),
-          "-DHDL_FILES=" + ";".join(hdl)], "the Verilated model's configuration", log="verilated.log")
-    must(["cmake", "--build", "verilated", "-j", str(jobs())], "the Verilated model's build")
-    return f"built {len(glob.glob('verilated/*_test'))} test programs on one Verilated model, and the sweep"
+          "-DEXTRA_FILES=" + ";".join(extra), f"-DDESIGNS_FILE={DIR}/designs.cmake"],
+         "the Verilated models' configuration", log="verilated.log")
+    must(["cmake", "--build", "verilated", "-j", str(jobs())], "the Verilated models' build")
+    programs = [m.program for d in design.designs(ROOT) for m in d.models]
+    return f"built {len(programs)} model tests on the designs' Verilated models, and the sweep"
 
 
 def verilator_run(step):

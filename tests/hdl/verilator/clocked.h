@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "Vmodels.h"
 #include "verilated.h"
 
-class ClockedModels : public ::testing::Test {
+// Model: a Verilated model with inputs clk, rst, ce, phase_inc, phase_offset and phase_offset2.
+template <class Model> class ClockedModels : public ::testing::Test {
   protected:
     VerilatedContext context;
-    Vmodels model{&context};
+    Model model{&context};
     uint32_t acc = 0;
     // A phase taken at an enabled edge: accumulator + phase_offset, + phase_offset2 (the second
     // DDS's), and which phase it is since the reset (0 for the reset edge's).
@@ -26,7 +26,7 @@ class ClockedModels : public ::testing::Test {
     unsigned taken = 0;       // phases taken since the last reset
     int mismatches = 0;
 
-    // A design's LATENCY, as models.v gives it on a port of its own.
+    // A design's LATENCY, as the model gives it on a port of its own.
     int design_latency(const uint32_t &port) {
         model.eval();
         return static_cast<int>(port);

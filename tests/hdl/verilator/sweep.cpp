@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "dds_model.h"
+#include "nco_model.h"
 #include "wave.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// What the Verilated DDS and NCO tests compare with and measure: the full-wave table, the NCO's
-// arithmetic as a bit-exact model, and the spurious-free dynamic range and SINAD of a spectrum.
+// What the Verilated model tests share: the full-wave table, the spurious-free dynamic range and
+// SINAD of a spectrum, and the files of the figures they measure.
 #pragma once
 
 #include <cstdint>
@@ -8,26 +8,6 @@
 
 // The sample at phase index p (0..4095): the stored quarter, mirrored and negated.
 int full_wave(unsigned p);
-// The common mistake: mirroring with ~i (1023 - i), one point off.
-int full_wave_not_i(unsigned p);
-
-// The dithered DDS (DITHER = 1): the point it takes for a 32-bit phase and 12 bits of dither, one
-// of p = phase >> 20 and p + 1; and the dither of the n-th phase since a reset, 12 bits of a 16-bit
-// LFSR (x^16 + x^14 + x^13 + x^11 + 1) n + 8 steps from its seed (SEED, 0xACE1 by default): the
-// phase of the reset edge reaches the dither 8 edges after it.
-unsigned dithered_point(uint32_t phase, unsigned dither);
-unsigned dither_at(unsigned n, unsigned seed = 0xACE1);
-
-// The NCO's sine and cosine at a 32-bit phase, corrected to first order, with the words' own
-// rounding put back (FINE = 1, the default) or not (FINE = 0), as nco.md gives the formula.
-struct Quadrature {
-    int sine, cosine;
-};
-Quadrature nco_sample(uint32_t phase, bool fine = true);
-// u of the word at magnitude point a (0..1024, 1024 the peak 32767): what the word leaves out of
-// 32767 sin(2 pi a / 4096), in sixteenths of an LSB, offset by 8 and held to 0..15.
-int fine_u(unsigned a);
-
 // Whether a tone needs the window over the tests' 16384 points: one that is no multiple of 2^18
 // has no whole number of periods in them.
 inline bool windowed_tone(uint32_t inc) {

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "Vdds_models.h"
 #include "clocked.h"
+#include "dds_model.h"
 #include "wave.h"
 
 namespace {
@@ -32,7 +34,7 @@ struct Out {
 // The four DDS instances beside the model: the phase of an enabled edge (accumulator plus
 // offset) comes out `latency` enabled edges later, with valid high from then on; at an edge with
 // ce low, everything holds.
-class Dds : public ClockedModels {
+class Dds : public ClockedModels<Vdds_models> {
   protected:
     // The designs' own LATENCY: as they are, with PHASE_W = 32 and 2, and with DITHER = 1.
     const int latency = design_latency(model.dds_latency);

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Vmodels.h"
+#include "Vsine_rom_model.h"
 #include "sine_sample.h"
 #include "verilated.h"
 
@@ -15,7 +15,7 @@ namespace {
 class VerilatedRom : public ::testing::Test {
   protected:
     VerilatedContext context;
-    Vmodels rom{&context};
+    Vsine_rom_model rom{&context};
 
     void TearDown() override {
         rom.final();

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "Vnco_models.h"
 #include "clocked.h"
+#include "nco_model.h"
 #include "wave.h"
 
 namespace {
@@ -26,7 +28,7 @@ struct Sample {
 };
 
 // The NCO beside the bit-exact model, as in the DDS test.
-class Nco : public ClockedModels {
+class Nco : public ClockedModels<Vnco_models> {
   protected:
     // The design's own LATENCY, with DSP = 0, and of the builds with DSP = 1 and 2.
     const int latency = design_latency(model.nco_latency);
@@ -77,9 +79,12 @@ class Nco : public ClockedModels {
     // ce low it must hold.
     Sample edge(bool rst, uint32_t inc, bool ce = true, uint32_t offset = 0) {
         const bool enabled = clock(rst, inc, ce, offset);
-        const Sample out{static_cast<int16_t>(model.nco_sine),
-                         static_cast<int16_t>(model.nco_cosine),
-                         static_cast<int16_t>(model.dds_sample)};
+        // Beside it, the DDS's sample of the same phase, from the model that dds_test holds the
+        // DDS to, sample for sample.
+        Phase shown{0, 0, 0};
+        const Sample out{
+            static_cast<int16_t>(model.nco_sine), static_cast<int16_t>(model.nco_cosine),
+            due(static_cast<size_t>(latency), shown) ? full_wave(shown.phase >> 20) : 0};
         for (Build &b : builds) {
             const int sine = static_cast<int16_t>(b.sine), cosine = static_cast<int16_t>(b.cosine);
             const std::string tag = std::string(" (") + b.name + ")";
@@ -313,7 +318,6 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
         std::vector<double> dds;
         for (const Sample &v : out)
             dds.push_back(v.dds);
-        // The DDS's samples run ahead of the NCO's; its tone is the same.
         const std::vector<double> dds_power = power_spectrum(dds, t.windowed);
         const Measurement d = measure(dds_power, t.windowed);
         const Measurement i = measure(power_spectrum(ideal_tone(t.inc), t.windowed), t.windowed);
