@@ -160,8 +160,9 @@ def parse(text, folder):
             except SyntaxError:
                 raise DesignError(f"{where}: a latency's expression that is none: {latency[1]}") from None
         elif words[0] == "verilate" and len(words) >= 4:
-            files = [w for w in words[3:] if not w.startswith("-")]
-            args = words[3 + len(files):]
+            rest = words[3:]
+            first_arg = next((k for k, w in enumerate(rest) if w.startswith("-")), len(rest))
+            files, args = rest[:first_arg], rest[first_arg:]
             if not files or any(not w.endswith((".f", ".v")) for w in files) or any(not a.startswith("-") for a in args):
                 raise DesignError(f"{where}: verilate NAME TOP FILE... [-ARG...], the files .f or .v: {line.strip()}")
             verilated.append(Verilated(words[1], words[2], tuple(f"{folder}/{w}" for w in files), tuple(args)))

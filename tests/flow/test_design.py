@@ -15,19 +15,23 @@ parameter DITHER 1 -
 timing dds_timing dds_timing_tb.v dds: a reset, then phase_inc = f_clk / 16
 model dds dds_test dds.txt
 build dds.f DITHER=1,SEED=7 ice40 ecp5
+verilate dds_models dds_models dds.f dds_models.v -Wno-X -GA=1
 """
 
 
 class Designs(unittest.TestCase):
     def test_a_design_from_its_folder(self):
         root = tree(self, [], files={"rtl/dds/design.txt": DDS, "rtl/dds/dds.f": "dds.v\n", "rtl/tone/tone.f": "",
-                                     "rtl/dds/dds_timing_tb.v": "", "rtl/rom/design.txt": "top sine_rom\n"})
+                                     "rtl/dds/dds_timing_tb.v": "", "rtl/rom/design.txt": "top sine_rom\n",
+                                     "rtl/dds/dds_test.cpp": "", "rtl/dds/dds_models.v": ""})
         found = design.designs(root)
         self.assertEqual(found, [design.Design("rtl/dds", "dds", "rtl/dds/dds.f", (
             design.Parameter("DITHER", "2", "dds_DITHER_must_be_0_or_1"), design.Parameter("DITHER", "1", "")),
             (design.Timing("dds_timing", "rtl/dds/dds_timing_tb.v", "dds: a reset, then phase_inc = f_clk / 16"),),
             (design.Model("dds", "dds_test", ("dds.txt",)),),
-            (design.Build("rtl/dds/dds.f", (("DITHER", "1"), ("SEED", "7")), ("ice40", "ecp5")),)),
+            (design.Build("rtl/dds/dds.f", (("DITHER", "1"), ("SEED", "7")), ("ice40", "ecp5")),),
+            (design.Verilated("dds_models", "dds_models", ("rtl/dds/dds.f", "rtl/dds/dds_models.v"),
+                              ("-Wno-X", "-GA=1")),)),
             design.Design("rtl/rom", "sine_rom", "", (), ())])
 
     def test_refused(self):
@@ -42,6 +46,9 @@ class Designs(unittest.TestCase):
             "a model's data that is no data file": DDS + "model dds dds_test dds.v\n",
             "a build's parameter without its value": DDS + "build dds.f DITHER ice40\n",
             "a build without a family": DDS + "build dds.f -\n",
+            "a Verilated model without its files": DDS + "verilate m m -Wno-X\n",
+            "a Verilated model of a file that is none": DDS + "verilate m m m.cpp\n",
+            "a Verilated model's file after its arguments": DDS + "verilate m m m.v -Wno-X n.v\n",
         }
         for what, text in cases.items():
             with self.subTest(what):
@@ -54,6 +61,12 @@ class Designs(unittest.TestCase):
         with self.assertRaisesRegex(design.DesignError, "no file rtl/dds/dds_timing_tb.v"):
             design.designs(root)
         write(root, "rtl/dds/dds_timing_tb.v", "")
+        with self.assertRaisesRegex(design.DesignError, "no file rtl/dds/dds_models.v"):
+            design.designs(root)
+        write(root, "rtl/dds/dds_models.v", "")
+        with self.assertRaisesRegex(design.DesignError, "no file rtl/dds/dds_test.cpp"):
+            design.designs(root)
+        write(root, "rtl/dds/dds_test.cpp", "")
         self.assertEqual(len(design.designs(root)), 1)
 
     def test_latency(self):
