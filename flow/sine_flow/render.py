@@ -9,7 +9,7 @@ import os
 import re
 import sys
 
-from . import data, sources, tools
+from . import data, design, sources, tools
 
 BLOCK = re.compile(r"^<!-- figures: ([a-z0-9 _:-]*) -->$")
 END = "<!-- end figures -->"
@@ -23,6 +23,11 @@ class Pages:
         self.errors = []
         self.files = {}
         self.fmax_file = "fmax.txt"
+        try:
+            self.designs = design.designs(root)
+        except design.DesignError as e:
+            self.designs = []
+            self.errors.append(str(e))
 
     def missing(self, what):
         self.errors.append(what)
@@ -113,8 +118,12 @@ class Pages:
         return self.missing(f"bench/data/{design}.txt: no {key}")
 
     def run_latency(self, name):
-        """The latency of the design a run builds, if it builds one of the measured ones."""
+        """The latency of the design a run builds: its folder's latency line where the run's top is
+        a design's (held to the RTL by hdl.parameters), else that measured for its kind's design."""
         run = self.table.run(name)
+        own = next((d for d in self.designs if d.top == run.top and d.latency), None)
+        if own:
+            return str(own.latency_of(run.params))
         if run.kind == "dds":
             if run.param("DITHER") == "1":
                 return self.latency("dds", "dither")
@@ -275,6 +284,13 @@ def block(p, name, args):
             w("With each of the ladder's four weights off by " + ", ".join(f"{r[1]} %" for r in rows)
               + " (the worst way of the 16 patterns of signs), the full-scale tone's SNR falls to "
               + ", ".join(f"{r[2]} dB" for r in rows) + ".")
+    elif name == "tones":
+        # The tone lines of a data file, NAME.txt, that a design's model test measures: phase_inc, window,
+        # SFDR, SINAD.
+        w("| phase_inc | Tone | Window | SFDR | SINAD |")
+        w("|-----------|------|--------|------|-------|")
+        for r in p.text_lines(f"{args[0] if args else '-'}.txt", "tone"):
+            w(f"| {r[1]} | {tone_kind(r[1])} | {'Kaiser' if r[2] == 'kaiser' else 'none'} | {r[3]} dBc | {r[4]} dB |")
     elif name == "dds_error":
         for r in p.text_lines("dds.txt", "ideal_error"):
             w(f"Against the ideal sine of the 32-bit phase, 32767 sin(2π phase / 2^32), a sample is at most {r[1]} LSB off ({r[3]} with `DITHER = 1`): the 12-bit phase drops up to one point of the table, a step of up to 32767 × 2π / 4096 = 50.27 LSB, and the table rounds to the nearest.")
