@@ -7,6 +7,9 @@
 # one, else sine_rom_gen on PATH. A newer generator builds the board again.
 SINE_ROM_GEN ?= $(firstword $(wildcard $(abspath ../../build/sine_rom_gen)) sine_rom_gen)
 export SINE_ROM_GEN
+# JOBS: the jobs of the model's build (make wav, make sim), as the project's own make takes it.
+JOBS ?= $(or $(SINE_ROM_JOBS),$(shell nproc 2>/dev/null || echo 1))
+export SINE_ROM_JOBS := $(JOBS)
 BITS ?= bin
 BIN := build/tone_$(BOARD).$(BITS)
 PROGRAM ?= iceprog $(BIN)

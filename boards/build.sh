@@ -9,7 +9,8 @@
 #           build/sine_rom_gen) when it is missing or older than the generator, and
 #           tone_BOARD.bin (iCE40), .bit (ECP5) or .fs (Gowin), with the netlist, the logs and
 #           the cell counts (.stat)
-#   DEVICE  (ulx3s) the board's ECP5: lfe5u-85f, as the table has it, or lfe5u-12f, -25f, -45f
+#   DEVICE  (ulx3s) the board's ECP5: lfe5u-85f, as the table has it, or lfe5u-12f, -25f, -45f,
+#           in either case (LFE5U-12F, as the docs write parts)
 # Prints the cells and nextpnr's Fmax, and fails when the clock is not met.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,19 +34,19 @@ case ,$toolchains, in
     bits=$name.bin log=$name.pnr.log
     ;;
 *)
-    # The current toolchain's flow writes BOARD.*; the bitstream is copied to its top's name.
+    # The current toolchain's flow writes BOARD.*; the bitstream takes its top's name.
     said=$(SINE_ROM_GEN=$gen flow bitstream "$board" . current ${DEVICE:+--device "$DEVICE"}) ||
         { echo "build.sh: the build of $board failed" >&2 && exit 1; }
     echo "$said"
     mhz=$(echo "$said" | sed -n 's/^Fmax \([0-9.]*\) MHz.*/\1/p')
     built=$(echo "$said" | sed -n 's/^wrote \(.*\), [0-9]* bytes$/\1/p')
     bits=$name.${built##*.} log=$board.pnr.log
-    cp "$built" "$bits"
+    mv "$built" "$bits"
     cp "$board.stat" "$name.stat"
     ;;
 esac
 # shellcheck disable=SC2046 # the four counts
 set -- $(resources "$name.stat")
-echo "$bits: $1 LUTs, $2 flip-flops, $3 block RAMs, $4 DSPs; Fmax $mhz MHz at a $clock MHz clock"
+echo "$bits: $1 LUTs, $2 flip-flops, $3 block RAMs, $4 DSPs, $(flow fill "$family" "$log") of the part; Fmax $mhz MHz at a $clock MHz clock"
 awk -v f="$mhz" -v c="$clock" 'BEGIN { exit !(f >= c) }' ||
     { echo "build.sh: $name misses its $clock MHz clock (log: $dir/$log)" >&2 && exit 1; }

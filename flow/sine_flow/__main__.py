@@ -70,6 +70,7 @@ def main(argv=None):
     p.add_argument("--device", help="another device of the run's family in the same package (ECP5: " +
                    ", ".join(families.DEVICES["ecp5"]) + ")")
     command("resources", "a synthesis's LUTs, FFs, block RAMs and DSPs", "family", "stat")
+    command("fill", "how much of its part's logic a placement uses, from nextpnr's log", "family", "log")
     command("tool-lines", "a data file's tool lines; fails for a tool without a version", "tools*")
     p = command("fmax", "bench/fmax.sh: every run over seeds, into the data files", "toolchains*")
     p.add_argument("--seeds", default="1 2 3 4 5")
@@ -111,11 +112,12 @@ def main(argv=None):
             print(build.place(root, args.toolchain, t.run(args.run), args.json, args.log, args.seed, args.flags))
         elif c == "bitstream":
             run = t.run(args.run)
-            if args.device and args.device != run.device:
-                if args.device not in families.DEVICES.get(run.family, ()):
+            device = args.device.lower() if args.device else None  # as the docs write it, or the table
+            if device and device != run.device:
+                if device not in families.DEVICES.get(run.family, ()):
                     raise table.TableError(f"{args.device} is not a device that {run.run}'s part can be swapped for"
                                            f" ({', '.join(families.DEVICES.get(run.family, ())) or 'none'})")
-                run = dataclasses.replace(run, device=args.device)
+                run = dataclasses.replace(run, device=device)
             toolchain = args.toolchain or "current"
             if run.family not in table.TOOLCHAINS.get(toolchain, ()):
                 raise table.TableError(f"no {toolchain} toolchain places {run.family} (current, or debian for iCE40)")
@@ -130,6 +132,9 @@ def main(argv=None):
         elif c == "resources":
             with open(args.stat) as f:
                 print(*families.resources(args.family, f.read()))
+        elif c == "fill":
+            with open(args.log, encoding="utf-8", errors="replace") as f:
+                print(families.fill(args.family, f.read()) or "the log gives no fill")
         elif c == "tool-lines":
             if args.tools:
                 print("\n".join(tools.tool_lines(root, args.tools)))

@@ -99,6 +99,20 @@ def resources(family, stat_text):
     raise ValueError(f"no family {family}")
 
 
+# The cell a family's logic is counted in, as nextpnr reports its use of the part.
+LOGIC_CELL = {"ice40": "ICESTORM_LC", "ecp5": "TRELLIS_COMB", "gowin": "LUT4", "nexus": "OXIDE_COMB"}
+
+
+def fill(family, log_text):
+    """How much of the part's logic a placement uses, as nextpnr's log says it: "1084 of 1280
+    ICESTORM_LC (84.7 %)"; None when the log has no such line."""
+    m = re.search(rf"^Info:\s+{LOGIC_CELL[family]}: *(\d+)/ *(\d+)", log_text, re.M)
+    if not m or not int(m.group(2)):
+        return None
+    used, total = int(m.group(1)), int(m.group(2))
+    return f"{used} of {total} {LOGIC_CELL[family]} ({100 * used / total:.1f} %)"
+
+
 def logic_cells(family, log_text):
     """The iCE40 logic cells a nextpnr placement uses, of the part's, as USED/ALL; - for another
     family, whose cells are not of one kind. None when an iCE40 log has none."""

@@ -126,6 +126,12 @@ def board_build(step):
             shutil.copy(os.path.join(out, f), f)
     if not same("sine_rom.v", env("GOLDEN")):
         fail("sine_rom.v differs from the golden file")
+    # One bitstream, named after the top; the summary gives the part's fill.
+    left = [f for f in os.listdir(out) if f.startswith(r.run + ".") and f.endswith((".bit", ".fs")) and r.run != name]
+    if left:
+        fail(f"a second bitstream beside {name}'s: {' '.join(left)}")
+    if not re.search(r"^\S+: .* of the part; Fmax", p.stdout, re.M) or "gives no fill" in p.stdout:
+        fail("the build's summary does not give the part's fill")
     mhz = re.search(r"Fmax ([0-9.]*) MHz at a", p.stdout)
     mhz = mhz.group(1) if mhz else ""
     said, faults = verdict.run_faults(ROOT, t, r, toolchain, mhz, *verdict.placed(built))

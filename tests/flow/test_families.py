@@ -53,6 +53,13 @@ class Families(unittest.TestCase):
         self.assertEqual(families.logic_cells("ecp5", "no cells"), "-")
         self.assertEqual(families.max_frequency(log), "72.01")
         self.assertIsNone(families.max_frequency("Info: routing done\n"))
+        # The part's fill, each family by its own logic cell, as nextpnr's table of the part gives it.
+        self.assertEqual(families.fill("ice40", log), "1058 of 1280 ICESTORM_LC (82.7 %)")
+        gowin = "Info: \t                 IOB:      12/    276     4%\nInfo: \t                LUT4:    1152/   8640    13%\n"
+        self.assertEqual(families.fill("gowin", gowin), "1152 of 8640 LUT4 (13.3 %)")
+        ecp5 = "Info:     Total LUT4s:      2670/83640     3%\nInfo: \t        TRELLIS_COMB:    2928/  83640     3%\n"
+        self.assertEqual(families.fill("ecp5", ecp5), "2928 of 83640 TRELLIS_COMB (3.5 %)")
+        self.assertIsNone(families.fill("nexus", ecp5))
 
 
 if __name__ == "__main__":

@@ -140,6 +140,11 @@ def deb(step):
     print(f"Depends: {fields('Depends').strip()}")
     if not fields("Depends").startswith("libc6"):
         fail(f"Depends: {fields('Depends').strip()}")
+    suggests = [s.strip() for s in fields("Suggests").split(",")]
+    print(f"Suggests: {', '.join(suggests)}")
+    for tool in ("yosys", "nextpnr-ice40", "fpga-icestorm", "verilator", "iverilog", "sox"):
+        if tool not in suggests:
+            fail(f"the package does not suggest {tool}, which its boards' builds and simulations take")
     if len(fields("Description").splitlines()) <= 2:
         fail("no long description")
     must(["dpkg-deb", "-x", deb, at("root")], "dpkg-deb -x")
