@@ -8,5 +8,6 @@ awk -v rate="$(awk -v c="$clock" 'BEGIN { print c * 1e6 / 128 }')" '
     $1 == "#" && $2 == "pins" { pins = $3; print "; Sample Rate " rate; print "; Channels " pins; next }
     !/^#/ { line = $1 / 1000; for (p = 1; p <= pins; p++) line = line " " $(p + 1); print line }' \
     "$wave" >"$out.dat"
-sox "$out.dat" -r 48000 -b 16 "$out"
+# No dither: the same wave gives the same bytes.
+sox -D "$out.dat" -r 48000 -b 16 "$out"
 rm -f "$out.dat"

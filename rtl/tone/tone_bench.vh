@@ -8,8 +8,9 @@
 // from the zero crossings. +wave=FILE writes the filtered output: time in ms, then each pin's level,
 // -1..1 between the rails (the second -1 on a board with one DAC), a first line "# pins PINS" and
 // a line "# measure PHASE_INC" where each measurement starts. +hold_ms=N holds each tone that is
-// measured, or silence, for at least N ms; +lines=A,B,... sends those command lines instead
-// (user_lines), each answer and tone printed; +short, only the power-up tone and two commands
+// measured, or silence, for at least N ms; +lines=FILE sends the lines of FILE instead, each byte
+// as it stands and a CR for each line's end (user_lines), each line, its answer and what then
+// plays printed, with no check of them; +short, only the power-up tone and two commands
 // (short_commands), for a slow simulation. A board with a button that steps the notes has its
 // testbench define TONE_BUTTON and declare a reg pressed, 1 while the button is held, that drives
 // the button's pin: press_next_note checks it.
@@ -192,18 +193,8 @@
 
     // The UART: lines sent on rx, lines heard on tx.
     task send_line(input [8*16-1:0] text);
-        integer c, b;
-        for (c = 15; c >= 0; c = c - 1)
-            if (text[8*c+:8] != 8'd0) begin
-                rx = 1'b0;
-                #(BIT_NS);
-                for (b = 0; b < 8; b = b + 1) begin
-                    rx = text[8*c+b];
-                    #(BIT_NS);
-                end
-                rx = 1'b1;
-                #(BIT_NS);
-            end
+        integer c;
+        for (c = 15; c >= 0; c = c - 1) if (text[8*c+:8] != 8'd0) send_byte(text[8*c+:8]);
     endtask
     reg [8*32-1:0] heard = 0, line = 0;
     integer lines = 0, i;
@@ -332,43 +323,56 @@
         end
     endtask
 
-    // user_lines: the power-up tone, then each line of +lines=A,B,... sent with a CR, its answer
-    // printed, and the tone it leaves measured (or the silence of v0) for +hold_ms (1 s unless
-    // given): phase_inc is the answer's, when it is 8 hex digits or a report, and the volume a v
-    // answer's.
-    reg [8*256-1:0] user_text;
-    reg [8*16-1:0] user_line;
+    // user_lines: the power-up tone, then each line of +lines=FILE sent byte for byte with a CR at
+    // its end, the line and its answer printed (none, for a line the board ignores), and what then
+    // plays for +hold_ms (1 s unless given) measured and printed, checked against nothing:
+    // phase_inc is the answer's, when it is 8 hex digits or a report, and the volume a v answer's.
+    reg [8*256-1:0] lines_file;
+    reg [8*64-1:0] typed;  // the line as typed, for its print: its last 64 bytes
     reg [31:0] user_inc;
-    integer user_volume, u, sent, n_chars;
+    integer user_volume, u, sent, n_chars, lines_in, byte_in;
     reg [7:0] uc;
     reg [3:0] digit;
-    task user_send;
+    task send_byte(input [7:0] b);
+        integer n;
         begin
-            if (user_line != 0) begin
-                sent = lines;
-                $display("line: %0s", user_line);
-                send_line({user_line[8*15-1:0], 8'h0d});
-                answer_any(sent, 5e6);
-                // the answer, right-aligned in line[8*32-1:16]: its characters counted
-                n_chars = 0;
-                for (u = 2; u < 32; u = u + 1) if (line[8*u+:8] != 8'd0) n_chars = u - 1;
-                if (line[8*(n_chars+1)+:8] == "v") begin
-                    user_volume = 0;
-                    for (u = n_chars; u >= 2; u = u - 1) user_volume = user_volume * 10 + {24'd0, line[8*u+:8] - "0"};
-                end else if (n_chars >= 8 && line[8*(n_chars+1)+:8] != "?") begin
-                    // 8 hex digits, alone or at the head of a report
-                    user_inc = 0;
-                    for (u = n_chars + 1; u > n_chars - 7; u = u - 1) begin
-                        uc = line[8*u+:8];
-                        // 0-9 in the low nibble of "0"-"9", 1-6 in that of "a"-"f" and "A"-"F"
-                        digit = uc <= "9" ? uc[3:0] : uc[3:0] + 4'd9;
-                        user_inc = {user_inc[27:0], digit};
-                    end
-                end
-                if (user_volume == 0) silence(hold_ns);
-                else measure(hold_ns, user_inc, user_volume);
-                user_line = 0;
+            rx = 1'b0;
+            #(BIT_NS);
+            for (n = 0; n < 8; n = n + 1) begin
+                rx = b[n];
+                #(BIT_NS);
             end
+            rx = 1'b1;
+            #(BIT_NS);
+        end
+    endtask
+    task user_line_end;
+        begin
+            sent = lines;
+            send_byte(8'h0d);
+            $display("line: %0s", typed);
+            if (total_ms != 0) $display("(%.1f of %.1f s of sound)", $realtime / 1e9, total_ms / 1e3);
+            answer_any(sent, 5e6);
+            // the answer, right-aligned in line[8*32-1:16]: its characters counted
+            n_chars = 0;
+            for (u = 2; u < 32; u = u + 1) if (line[8*u+:8] != 8'd0) n_chars = u - 1;
+            if (lines == sent) begin
+                // no answer: the tone plays on
+            end else if (line[8*(n_chars+1)+:8] == "v") begin
+                user_volume = 0;
+                for (u = n_chars; u >= 2; u = u - 1) user_volume = user_volume * 10 + {24'd0, line[8*u+:8] - "0"};
+            end else if (n_chars >= 8 && line[8*(n_chars+1)+:8] != "?") begin
+                // 8 hex digits, alone or at the head of a report
+                user_inc = 0;
+                for (u = n_chars + 1; u > n_chars - 7; u = u - 1) begin
+                    uc = line[8*u+:8];
+                    // 0-9 in the low nibble of "0"-"9", 1-6 in that of "a"-"f" and "A"-"F"
+                    digit = uc <= "9" ? uc[3:0] : uc[3:0] + 4'd9;
+                    user_inc = {user_inc[27:0], digit};
+                end
+            end
+            played(hold_ns, user_inc, user_volume);
+            typed = 0;
         end
     endtask
     task answer_any(input integer was, input real ns);
@@ -377,24 +381,65 @@
             deadline = $realtime + ns;
             while (lines == was && $realtime < deadline) #(1e3);
             if (lines != was) $display("answer: %0s", line[8*32-1:16]);
-            else check(0, "no answer on tx");
+            else $display("answer: none (the board ignores the line)");
         end
     endtask
+    // played(NS, PHASE_INC, VOLUME): what the pins play for NS ns, as measure measures it, printed
+    // with what the tone and volume would give, and no check: silent at v0, above the audio band
+    // for a tone above 20 kHz, or too slow to measure in the time held.
+    task played(input real ns, input [31:0] phase_inc, input integer volume);
+        begin
+            f_want = phase_inc * CLK_HZ / 4294967296.0;
+            for (p = 0; p < 2; p = p + 1) begin
+                {count[p], rises[p], above[p]} = {32'd0, 32'd0, 32'd2};
+                sum_sq[p] = 0.0;
+            end
+            if (wave != 0) $fwrite(wave, "# measure %h\n", phase_inc);
+            measuring = 1'b1;
+            wait_ns(ns);
+            measuring = 1'b0;
+            for (p = 0; p < PINS; p = p + 1) begin
+                if (volume == 0) $display("pin %0d: silent (v0)", p);
+                else if (f_want > 20000.0) $display("pin %0d: %.3f Hz asked, above the audio band", p, f_want);
+                else if (count[p] < 3)
+                    $display("pin %0d: %.3f Hz asked, too slow to measure in %.0f ms", p, f_want, ns / 1e6);
+                else begin
+                    f_got = (count[p] - 1) / (2.0 * (last[p] - first[p]) * 1e-9);
+                    amp_db = 10.0 * $log10((last_sq[p] - first_sq[p]) * 2.0 * R * 2.0 * HALF_NS /
+                                               (last[p] - first[p])) - 20.0 * $log10(cic_gain(f_want));
+                    $display("pin %0d: %.3f Hz (phase_inc %h: %.3f Hz), %.2f dB of the rails' swing (v%0d: %.2f dB)",
+                             p, f_got, phase_inc, f_want, amp_db, volume,
+                             FULL_SCALE_DB + 20.0 * $log10(volume / 16.0));
+                end
+            end
+        end
+    endtask
+    integer total_ms = 0;  // +total_ms=N: the sound that the lines take, for the progress printed
     task user_lines;
         begin
             if (hold_ns == 0.0) hold_ns = 1.0e9;
+            if (!$value$plusargs("total_ms=%d", total_ms)) total_ms = 0;
             user_inc = note_inc(4, 10);
             user_volume = 6;
-            measure(hold_ns, user_inc, user_volume);
-            user_text = 0;
-            user_line = 0;
-            if ($value$plusargs("lines=%s", user_text)) begin
-                for (k = 255; k >= 0; k = k - 1) begin
-                    uc = user_text[8*k+:8];
-                    if (uc == ",") user_send;
-                    else if (uc != 8'd0) user_line = {user_line[8*15-1:0], uc};
+            $display("line: (power-up)");
+            played(hold_ns, user_inc, user_volume);
+            typed = 0;
+            if ($value$plusargs("lines=%s", lines_file)) begin
+                lines_in = $fopen(lines_file, "rb");
+                check(lines_in != 0, "no file of lines");
+                if (lines_in != 0) begin
+                    byte_in = $fgetc(lines_in);
+                    while (byte_in != -1) begin
+                        if (byte_in == 8'h0a) user_line_end;
+                        else begin
+                            send_byte(byte_in[7:0]);
+                            typed = {typed[8*63-1:0], byte_in[7:0]};
+                        end
+                        byte_in = $fgetc(lines_in);
+                    end
+                    if (typed != 0) user_line_end;
+                    $fclose(lines_in);
                 end
-                user_send;
             end
         end
     endtask

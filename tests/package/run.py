@@ -459,19 +459,16 @@ def boards(step):
     must(["make", "-C", os.path.join(tree, "boards", "icestick"), "wav", "HOLD_MS=100"],
          "make -C boards/icestick wav in the installed tree", env=users)
     built = os.path.join(tree, "boards", "icestick", "build")
-    wave = read(os.path.join(built, "icestick.play.wave")).splitlines()
-    starts, t = [], 0.0
-    for line in wave:
-        if line.startswith("# measure"):
-            starts.append(t)
-        elif not line.startswith("#") and line.strip():
-            t = float(line.split()[0])
-    shortest = min((b - a for a, b in zip(starts, starts[1:])), default=0) / 1000
+    tones = sum(1 for line in read(os.path.join(built, "play.out")).splitlines() if line.startswith("pin 0: "))
     wav = os.path.join(built, "tone_icestick.wav")
     seconds = float(soxi("-D", wav) or 0)
-    print(f"tone_icestick.wav: {seconds} s of {soxi('-r', wav)} Hz, {len(starts)} tones, the shortest {shortest} s apart")
-    if not (len(starts) >= 10 and seconds >= 0.1 * len(starts) and shortest >= 0.1):
+    print(f"tone_icestick.wav: {seconds} s of {soxi('-r', wav)} Hz, {tones} tones")
+    if not (tones >= 10 and seconds >= 0.1 * tones):
         fail("make wav did not hold each tone for HOLD_MS")
+    left = [f for f in os.listdir(built) if os.path.isfile(os.path.join(built, f))
+            and os.path.getsize(os.path.join(built, f)) > 4_000_000]
+    if left:
+        fail(f"make wav left files of more than a few MB: {' '.join(left)}")
     # make sim LINES=...: the answers of those lines, each tone measured.
     log = must(["make", "-C", os.path.join(tree, "boards", "icestick"), "sim", "LINES=440 v8 C#5 ?", "HOLD_MS=100"],
                "make sim LINES=... in the installed tree", env=users)
@@ -481,6 +478,24 @@ def boards(step):
         fail(f"make sim gave the answers {answers}")
     if not re.search(r"^pin 0: 554\.3", log, re.M):
         fail("make sim did not measure C#5")
+    # Any line: a tone too slow to measure, one refused, a line of a file with a space and a byte
+    # the board refuses, and an empty one; the simulation ran, so make sim passes and writes its
+    # WAV, the same bytes each time.
+    write(at("lines.txt"), "x5\nf 440\n1999000\n\x7f\n\nv3\n")
+    sim = lambda: run(["make", "-C", os.path.join(tree, "boards", "icestick"), "sim",  # noqa: E731
+                       f"LINES_FILE={at('lines.txt')}", "HOLD_MS=50"], env=users)
+    first = sim()
+    shutil.copy(os.path.join(built, "tone_icestick.sim.wav"), at("first.wav"))
+    second = sim()
+    answers = [line[len("answer: "):].strip("\r") for line in first.stdout.splitlines() if line.startswith("answer: ")]
+    print(f"make sim LINES_FILE=...: exit {first.returncode}, {answers}")
+    if first.returncode != 0 or answers != ["00000005", "?", "?", "?", "none (the board ignores the line)", "v3"]:
+        print(first.stdout[-2000:])
+        fail(f"make sim LINES_FILE=... gave exit {first.returncode} and the answers {answers}")
+    if "too slow to measure" not in first.stdout or "line: f 440" not in first.stdout:
+        fail("make sim did not print each line and what plays")
+    if second.returncode != 0 or not same(at("first.wav"), os.path.join(built, "tone_icestick.sim.wav")):
+        fail("make sim's WAV is not the same bytes from the same lines")
     # The ULX3S: another clock, two 4-bit ladders, a stereo WAV.
     log = must(["make", "-C", os.path.join(tree, "boards", "ulx3s"), "sim", "LINES=C#5 v16", "HOLD_MS=100"],
                "make -C boards/ulx3s sim in the installed tree", env=users)
