@@ -3,7 +3,8 @@
 #   tools.sh             as root on Debian, the missing Debian packages with apt-get (its output
 #                        goes to $SINE_ROM_APT_LOG or build/apt-get.log), python3 first; otherwise
 #                        names them. The PyPI packages go into the virtual environment build/venv
-#                        as any user, and their WebAssembly is compiled once into build/yowasp-cache.
+#                        as any user, and their WebAssembly is compiled once into build/yowasp-cache;
+#                        build/tools gets them under the names edalize calls them by (FuseSoC).
 #   tools.sh --packages  every Debian package of the list, for a fresh machine (needs python3)
 root=$(cd "$(dirname "$0")/.." && pwd)
 venv=${SINE_ROM_VENV:-$root/build/venv}
@@ -52,4 +53,6 @@ if [ -n "$pypi" ]; then
         status=1
     fi
 fi
+# The pinned tools under the names edalize's flows call them by, for FuseSoC: build/tools.
+[ ! -x "$venv/bin/python" ] || echo "Tools for FuseSoC in $root/build/tools: $(requirements --tools-folder)"
 exit $status

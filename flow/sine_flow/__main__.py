@@ -83,6 +83,8 @@ def main(argv=None):
     p.add_argument("--missing", choices=("debian", "pypi"), help="those that bring what is missing here")
     p.add_argument("--all", action="store_true", help="every Debian package")
     p.add_argument("--compiled", action="store_true", help="the WebAssembly tools to run once, to compile them")
+    p.add_argument("--tools-folder", action="store_true", help="write build/tools: the pinned tools under the names"
+                   " edalize calls them by")
     p = command("figures", "docs/figures.sh: the pages' figures from the data files")
     p.add_argument("--check", action="store_true")
     args = parser.parse_args(argv)
@@ -91,6 +93,8 @@ def main(argv=None):
         # Needs no table: make deps runs it on a tree of any state.
         if args.missing:
             print(*requirements.missing(root, args.missing))
+        elif args.tools_folder:
+            print(*requirements.write_tools_folder(root))
         else:
             print(*(requirements.debian_packages(root) if args.all else requirements.compiled(root)))
         return 0
