@@ -6,6 +6,8 @@
 #                        as any user, and their WebAssembly is compiled once into build/yowasp-cache;
 #                        build/tools gets them under the names edalize calls them by (FuseSoC).
 #   tools.sh --packages  every Debian package of the list, for a fresh machine (needs python3)
+#   tools.sh --pypi      the PyPI packages alone, and build/tools: the current toolchain that the
+#                        boards' builds take (make -C boards deps, also in the installed tree)
 root=$(cd "$(dirname "$0")/.." && pwd)
 venv=${SINE_ROM_VENV:-$root/build/venv}
 export YOWASP_CACHE_DIR="${YOWASP_CACHE_DIR:-$root/build/yowasp-cache}"
@@ -25,7 +27,8 @@ if ! command -v python3 >/dev/null 2>&1; then
     root_on_debian && apt_install python3 || { echo "python3 is needed to read tests/tools.txt"; exit 1; }
 fi
 status=0
-missing=$(requirements --missing debian) || exit 1
+missing=
+[ "${1:-}" = --pypi ] || missing=$(requirements --missing debian) || exit 1
 if [ -z "$missing" ]; then
     :
 elif root_on_debian; then

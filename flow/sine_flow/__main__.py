@@ -127,7 +127,8 @@ def main(argv=None):
                 raise table.TableError(f"no {toolchain} toolchain places {run.family} (current, or debian for iCE40)")
             missing = [name for name in tools.toolchain_tools(toolchain, [run.family]) if not tools.found(root, name)]
             if missing:
-                raise tools.ToolError(f"no {', '.join(missing)}: make deps installs the current toolchain")
+                raise tools.ToolError(f"no {', '.join(missing)}: make -C boards deps installs the current toolchain"
+                                      " into build/venv")
             bits, mhz, pins = build.bitstream(root, toolchain, run, os.path.abspath(args.dir), tools.generator(root))
             print(f"{run.run}: {run.label}, on {run.part_name()}")
             print(f"pins: {pins}")

@@ -86,7 +86,7 @@ class Device(unittest.TestCase):
         out = os.path.join(root, "out")
         cases = [("board", "lfe5u-99f", 2, "not a device"), ("rom_hx8k", "lfe5u-25f", 2, "not a device"),
                  # a device of the list passes, and stops only at the missing tools
-                 ("board", "lfe5u-12f", 1, "make deps"), ("board", "LFE5U-12F", 1, "make deps")]
+                 ("board", "lfe5u-12f", 1, "make -C boards deps"), ("board", "LFE5U-12F", 1, "make -C boards deps")]
         for run, device, status, said in cases:
             with self.subTest(run=run, device=device), mock.patch("sys.stderr") as err, \
                     mock.patch.dict(os.environ, {"PATH": root, "SINE_ROM_VENV": root}):

@@ -121,7 +121,8 @@ def deb(step):
     for path in ("/usr/bin/sine_rom_gen", "/usr/share/man/man1/sine_rom_gen.1.gz", *(f"{DOC}/{p}" for p in (
             "copyright", "changelog.gz", "README.md", "CHANGELOG.md", "docs/dds.md", "docs/rom_timing.svg", "LICENSE",
             "bench/fmax.sh", "bench/flow.sh", "bench/designs.txt", "rtl/dds_up5k/dds_up5k.f", "bench/pins/up5k-sg48.pcf",
-            "rtl/files.sh", "bench/pins.py", "bench/nexus_carry.py", "rtl/tone/tone_bench.vh"))):
+            "rtl/files.sh", "bench/pins.py", "bench/nexus_carry.py", "rtl/tone/tone_bench.vh", "tests/tools.txt",
+            "tests/tools.sh", "boards/Makefile"))):
         if path not in contents:
             fail(f"no {path} in the package")
     # Every file of the RTL tree, the boards and the benchmark's runs, docs pages and pictures, but
@@ -505,6 +506,21 @@ def boards(step):
         fail("make sim did not print each line and what plays")
     if second.returncode != 0 or not same(at("first.wav"), os.path.join(built, "tone_icestick.sim.wav")):
         fail("make sim's WAV is not the same bytes from the same lines")
+    # The current toolchain from the copy alone: a board's build without it names the command
+    # that installs it, and that command, run in the copy, finds the pinned list there (here a
+    # virtual environment that holds it already, the repository's, so that nothing is fetched).
+    bare = {k: v for k, v in users.items() if k != "SINE_ROM_VENV"}
+    p = run(["make", "-C", os.path.join(tree, "boards", "ulx3s")], env=bare)
+    print("make -C boards/ulx3s with no toolchain: " + " ".join(p.stdout.split()[-12:]))
+    if p.returncode == 0 or "make -C boards deps" not in p.stdout:
+        fail("a board's build with no toolchain did not name the command that installs it")
+    os.makedirs(os.path.join(tree, "build"))
+    os.symlink(tools.venv(ROOT), os.path.join(tree, "build", "venv"))
+    p = run(["make", "-C", os.path.join(tree, "boards"), "deps"], env=bare)
+    print("make -C boards deps: " + p.stdout.strip().splitlines()[-1] if p.stdout.strip() else "")
+    if p.returncode != 0 or not os.access(os.path.join(tree, "build", "tools", "nextpnr-ecp5"), os.X_OK):
+        print(p.stdout)
+        fail("make -C boards deps in the installed tree did not make its toolchain")
     # The ULX3S: another clock, two 4-bit ladders, a stereo WAV.
     log = must(["make", "-C", os.path.join(tree, "boards", "ulx3s"), "sim", "LINES=C#5 v16", "HOLD_MS=100"],
                "make -C boards/ulx3s sim in the installed tree", env=users)
