@@ -17,7 +17,7 @@ PROGRAM ?= iceprog $(BIN)
 SOURCES := $(shell sh ../../rtl/files.sh ../../rtl/tone_$(BOARD)/tone_$(BOARD).f)
 PINS := $(wildcard tone_$(BOARD).pcf tone_$(BOARD).lpf tone_$(BOARD).cst)
 
-.PHONY: all prog wav sim clean
+.PHONY: all prog wav sim console clean
 all: $(BIN)
 
 $(BIN): $(SOURCES) $(PINS) $(DEPENDS) ../build.sh ../../bench/flow.sh ../../bench/designs.txt \
@@ -46,6 +46,11 @@ sim:
 	@mkdir -p build
 	$(if $(LINES_FILE),cp '$(LINES_FILE)' build/sim.lines,printf '%s\n' $(LINES) >build/sim.lines)
 	sh ../play.sh $(BOARD) build --lines build/sim.lines
+
+# The design behind a pseudo-terminal that a serial console opens (boards/console.cpp), its sound
+# into build/tone_$(BOARD).console.wav; CONSOLE, the board's pins as console.cpp names them.
+console:
+	sh ../console.sh $(BOARD) build $(CONSOLE)
 
 clean:
 	rm -rf build

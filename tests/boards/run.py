@@ -16,11 +16,18 @@ in SINE_ROM_WORK/BOARD (build/tests/boards/BOARD):
                tone_BOARD.wav, 48 kHz, which must be as long as the simulation
     routed     (ECP5, Gowin) nextpnr's routed netlist of the build's placement (seed 1), made ready
                by routed.py, Verilated under the board's testbench with Yosys's logic cell models
-               and those of tests/hdl/routed/; it must end in PASS"""
+               and those of tests/hdl/routed/; it must end in PASS
+    console    `make -C boards/BOARD console` in a copy of the tree, driven through its pty as a
+               person types: each line answered as the command line says, the first button
+               pressed (kill -USR1) where the board has one, and at SIGINT a WAV of what played"""
 import os
 import re
+import select
 import shutil
+import signal
+import subprocess
 import sys
+import time
 
 TESTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TESTS)
@@ -213,5 +220,77 @@ def board_bitstream(step):
     return f"{name}.bin plays the commands as the testbench asks, and {wav} holds it"
 
 
-main({"boards.generator": generator, "boards.*.build": board_build, "boards.*.routed": board_routed,
+def console(step):
+    t, r, toolchain, built = board_of(step)
+    need("make", "verilator", "soxi")
+    shutil.rmtree("tree", ignore_errors=True)
+    copy_tree("tree")
+    board_dir = os.path.join("tree", "boards", r.run)
+    proc = subprocess.Popen(["make", "-C", board_dir, "console"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            env={**os.environ, "SINE_ROM_GEN": env("GEN")}, start_new_session=True)
+    said = []
+
+    def lines_until(pattern, seconds):
+        """The console's own lines, until one matches."""
+        end = time.time() + seconds
+        while time.time() < end:
+            if select.select([proc.stdout], [], [], 1)[0]:
+                line = proc.stdout.readline().decode(errors="replace")
+                if not line:
+                    break
+                said.append(line.rstrip())
+                m = re.search(pattern, line)
+                if m:
+                    return m
+        return None
+
+    try:
+        found = lines_until(r"^console: (/dev/pts/\d+)$", 600)
+        if not found:
+            print("\n".join(said[-30:]))
+            stop("no pty from make console")
+        pts = os.open(found.group(1), os.O_RDWR | os.O_NOCTTY)
+        print(f"console on {found.group(1)}")
+
+        def heard(seconds=20):
+            got, end = b"", time.time() + seconds
+            while time.time() < end and not got.endswith(b"\r\n"):
+                if select.select([pts], [], [], 0.5)[0]:
+                    got += os.read(pts, 256)
+            return got.decode(errors="replace")
+
+        def typed(line):
+            os.write(pts, line + b"\r")
+            return heard()
+
+        for line, want in ((b"440", r"^[0-9A-F]{8}\r\n$"), (b"v8", r"^v8\r\n$"), (b"?", r"^[0-9A-F]{8} 440 Hz v8\r\n$"),
+                           (b"f 440", r"^\?\r\n$")):
+            answer = typed(line)
+            print(f"typed {line.decode()!r}, heard {answer!r}")
+            if not re.match(want, answer):
+                fail(f"{line.decode()!r} was answered {answer!r}")
+        if "BUTTON1=" in read(os.path.join(board_dir, "Makefile")):
+            os.killpg(proc.pid, signal.SIGUSR1)
+            answer = heard(60)
+            print(f"the first button pressed (kill -USR1): heard {answer!r}")
+            if not re.match(r"^[0-9A-F]{8}\r\n$", answer):
+                fail(f"a press of the first button was answered {answer!r}")
+        time.sleep(1)  # some sound after the last answer
+        os.killpg(proc.pid, signal.SIGINT)
+        lines_until(r"^console: stopped", 60)
+    finally:
+        if proc.poll() is None:
+            os.killpg(proc.pid, signal.SIGKILL)
+        proc.wait()
+    print("\n".join(said[-3:]))
+    wav = os.path.join(board_dir, "build", f"{r.top}.console.wav")
+    soxi = lambda flag: run(["soxi", flag, wav]).stdout.strip()  # noqa: E731
+    pins = "2" if "DAC1=" in read(os.path.join(board_dir, "Makefile")) else "1"
+    print(f"{os.path.basename(wav)}: {soxi('-r')} Hz, {soxi('-c')} channels, {soxi('-D')} s")
+    if not (soxi("-r") == "50000" and soxi("-c") == pins and float(soxi("-D") or 0) > 0.2):
+        fail(f"{os.path.basename(wav)} is not a WAV of 50 kHz and {pins} channels of what played")
+    return f"make -C boards/{r.run} console, typed to and pressed through its pty"
+
+
+main({"boards.generator": generator, "boards.*.console": console, "boards.*.build": board_build, "boards.*.routed": board_routed,
       "boards.*.bitstream": board_bitstream})
