@@ -13,8 +13,12 @@
                           boards' from the clone, lint and sim from the installed tree (as a
                           library added to FuseSoC)
     package.boards        make wav and make sim, as boards.md gives them (sim on the ULX3S too), in
-                          a copy of the installed tree: each tone held a while, each line answered"""
+                          a copy of the installed tree: each tone held a while, each line answered
+    package.wheel         pip wheel twice from the tree, the same bytes; installed in a fresh
+                          virtual environment, the command and the package as docs/python.md gives
+                          them"""
 import glob
+import json
 import os
 import re
 import shutil
@@ -554,6 +558,75 @@ def subproject(step):
     return "as a subproject: the parent's build type, CPack name and tests stand"
 
 
+def wheel(step):
+    need("cmake", "ensurepip")
+    from sine_flow import design, verdict
+    # Two wheels from the tree, in two directories, with the same SOURCE_DATE_EPOCH.
+    wheels = []
+    for out in (at("a"), at("b")):
+        must([sys.executable, "-m", "pip", "wheel", "--no-deps", "--disable-pip-version-check", "-w", out, ROOT],
+             "pip wheel", env={**os.environ, "SOURCE_DATE_EPOCH": "1766188800"})
+        wheels += glob.glob(os.path.join(out, "*.whl"))
+    print("\n".join(f"{os.path.basename(w)}: {os.path.getsize(w)} bytes" for w in wheels))
+    if len(wheels) != 2 or not same(*wheels):
+        fail("two wheels of the same tree differ")
+    if not re.fullmatch(rf"sine_rom_gen-{re.escape(VERSION)}-py3-none-[a-z0-9_]+\.whl", os.path.basename(wheels[0])):
+        fail(f"the wheel's name {os.path.basename(wheels[0])}")
+    venv = at("venv")
+    must([sys.executable, "-m", "venv", venv], "python3 -m venv")
+    must([os.path.join(venv, "bin", "python"), "-m", "pip", "install", "--no-deps", "--disable-pip-version-check",
+          wheels[0]], "pip install of the wheel")
+    # The command: the program, as make builds it, on PATH of the environment.
+    command = os.path.join(venv, "bin", "sine_rom_gen")
+    if not writes_golden(command, at("run")):
+        fail("the installed sine_rom_gen writes another file")
+    os.makedirs(at("blocked", "sine_rom.v"))
+    p = run([command], cwd=at("blocked"))
+    if p.returncode != 1 or p.stdout.strip() != "error":
+        fail(f"with a directory in the way the command gave exit {p.returncode} and {p.stdout.strip()!r}")
+    # The package, against the golden file and the designs' folders of the tree.
+    golden = [int(v) for v in re.findall(r"16'd(\d+);", read(REF))]
+    cases = [(d.top, dict(params), d.latency_of(params)) for d in design.designs(ROOT) if d.latency
+             for _, params in verdict.latency_sets(d)]
+    script = f"""
+import json, os, sys, tempfile
+import sine_rom_gen as s
+out = {{"version": s.__version__, "words": s.words(), "program": s.program(),
+       "typed": os.path.isfile(os.path.join(os.path.dirname(s.__file__), "py.typed")),
+       "dds": s.rtl_files("dds"), "nco_ecp5": s.rtl_files("nco", "nco_ecp5.f"),
+       "latency": [s.latency(top, **params) for top, params, _ in {cases!r}]}}
+with tempfile.TemporaryDirectory() as work:
+    out["written"] = open(s.write(work)).read() == open({REF!r}).read()
+try:
+    s.rtl_files("no_design")
+    out["missing"] = "no error"
+except FileNotFoundError as e:
+    out["missing"] = str(e)
+print(json.dumps(out))
+"""
+    p = run([os.path.join(venv, "bin", "python"), "-c", script], cwd=WORK)
+    if p.returncode != 0:
+        stop(f"the package: {p.stdout[-2000:]}")
+    got = json.loads(p.stdout.strip().splitlines()[-1])
+    package = os.path.join(venv, "lib")
+    print(f"sine_rom_gen {got['version']}: {len(got['words'])} words, dds {[os.path.basename(f) for f in got['dds']]}, "
+          f"latency {got['latency']}")
+    checks = [(got["version"] == VERSION, f"__version__ is {got['version']}, not {VERSION}"),
+              (got["words"] == golden, "words() are not the golden file's"),
+              (got["written"], "write() wrote another file"),
+              (os.access(got["program"], os.X_OK) and got["program"].startswith(package), "program() is not the package's"),
+              (got["typed"], "no py.typed"),
+              ([os.path.basename(f) for f in got["dds"]] == ["dds_phase.v", "valid_tail.v", "dds.v"]
+               and all(f.startswith(package) and os.path.isfile(f) for f in got["dds"]), "rtl_files('dds')"),
+              (any(f.endswith("nco_product.v") for f in got["nco_ecp5"]), "rtl_files('nco', 'nco_ecp5.f')"),
+              (got["latency"] == [want for _, _, want in cases], f"latency() {got['latency']}, the folders' {[w for _, _, w in cases]}"),
+              ("no_design" in got["missing"], "rtl_files of no design")]
+    for ok_, what in checks:
+        if not ok_:
+            fail(what)
+    return f"{os.path.basename(wheels[0])}, the same bytes twice, installed: the command and the package"
+
+
 main({"package.man": man, "package.cmake": cmake, "package.deb": deb, "package.make": make, "package.git": git,
       "package.source": source, "package.reproducible": reproducible, "package.fusesoc": fusesoc,
-      "package.boards": boards, "package.subproject": subproject})
+      "package.boards": boards, "package.subproject": subproject, "package.wheel": wheel})
