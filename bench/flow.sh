@@ -18,6 +18,9 @@
 #   tool_lines TOOL...      a data file's tool lines; fails for a tool without a version
 #   run_tests CTEST_ARG...  ctest, failing unless every test it matches ran and passed
 #   cells_sim               the path of Yosys's iCE40 cell models
+#   board_model BOARD DIR WHO   for a board's model (boards/play.sh, console.sh): run_info of the
+#                           board, its files in $files, DIR made and entered, sine_rom.v written
+#                           there by the generator; WHO names the script in an error
 root=${root:?set root to the directory that holds bench/ before sourcing bench/flow.sh}
 venv=${SINE_ROM_VENV:-$root/build/venv}
 export YOWASP_CACHE_DIR="${YOWASP_CACHE_DIR:-$root/build/yowasp-cache}"
@@ -75,4 +78,12 @@ cells_sim() {
     echo "$datdir/ice40/cells_sim.v"
 }
 
-
+# shellcheck disable=SC2034 # files is the caller's
+board_model() {
+    run_info "$1" || return 2
+    mkdir -p "$2" || return 1
+    gen=${SINE_ROM_GEN:-$(command -v sine_rom_gen || echo "$root/build/sine_rom_gen")}
+    files=$(list_files "$root/$list") || return 1
+    cd "$2" || return 1
+    "$gen" || { echo "$3: no generator: build it (make) or set SINE_ROM_GEN" >&2 && return 1; }
+}

@@ -9,13 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 board=${1:?usage: console.sh BOARD DIR PORTS...}
 dir=${2:?usage: console.sh BOARD DIR PORTS...}
 shift 2
-run_info "$board"
+board_model "$board" "$dir" console.sh
 name=$top
-mkdir -p "$dir"
-gen=${SINE_ROM_GEN:-$(command -v sine_rom_gen || echo "$root/build/sine_rom_gen")}
-files=$(list_files "$root/$list")
-cd "$dir"
-"$gen" || { echo "console.sh: no generator: build it (make) or set SINE_ROM_GEN" >&2 && exit 1; }
 hz=$(awk -v c="$clock" 'BEGIN { printf "%d", c * 1e6 }')
 echo "console: building the model of $name with Verilator (a minute or two the first time)"
 # shellcheck disable=SC2086 # the file names and macros, one word each

@@ -19,13 +19,8 @@ board=${1:?usage: play.sh BOARD DIR [--lines FILE]}
 dir=${2:?usage: play.sh BOARD DIR [--lines FILE]}
 lines=
 [ "${3:-}" = --lines ] && lines=$(cd "$(dirname "${4:?}")" && pwd)/$(basename "$4")
-run_info "$board"
+board_model "$board" "$dir" play.sh
 name=$top
-mkdir -p "$dir"
-gen=${SINE_ROM_GEN:-$(command -v sine_rom_gen || echo "$root/build/sine_rom_gen")}
-files=$(list_files "$root/$list")
-cd "$dir"
-"$gen" || { echo "play.sh: no generator: build it (make) or set SINE_ROM_GEN" >&2 && exit 1; }
 echo "play.sh: building the model of $name with Verilator (a minute or two the first time)"
 # shellcheck disable=SC2086 # the file names, one word each
 verilator --binary -j "${SINE_ROM_JOBS:-$(nproc 2>/dev/null || echo 1)}" -O3 --timing -Wno-fatal -Wno-lint -Wno-style \
