@@ -42,11 +42,13 @@ class Pages:
                 self.files[name] = None
         return self.files[name]
 
-    def text_lines(self, name, key):
-        """The lines of a data file that start with key, split; none is an error."""
+    def text_lines(self, name, key, prefix=False):
+        """The lines of a data file whose first word is key (or, with prefix, starts with it),
+        split; none is an error."""
         try:
             with open(os.path.join(self.root, "bench", "data", name), encoding="utf-8") as f:
-                rows = [line.split() for line in f if line.split()[:1] == [key]]
+                rows = [line.split() for line in f if line.split()[:1] == [key]
+                        or prefix and line.split()[:1] and line.split()[0].startswith(key)]
         except OSError:
             rows = []
         if not rows:
@@ -263,13 +265,14 @@ def block(p, name, args):
         def line(db, hz):
             return "none" if db == "none" else f"{db} dB at {hz} Hz"
 
-        for key in ("tone_0dBFS", "tone_-6dBFS", "dc_0", "dc_2", "dc_7", "dc_16", "dc_1000", "dc_30000", "dc_32767", "dc_-32768"):
-            for r in p.text_lines("dac.txt", key):
-                if r[0].startswith("tone"):
-                    what = "440 Hz, full scale" if r[0] == "tone_0dBFS" else "440 Hz, -6 dBFS"
-                    w(f"| {what} | {r[2]} dB | {r[3]} dB | {line(r[4], r[5])} | {r[7]} dB | {r[8]} dB | {line(r[9], r[10])} |")
-                else:
-                    w(f"| a constant {r[0].removeprefix('dc_')} | | | {line(r[4], r[5])} | | | {line(r[9], r[10])} |")
+        # The tones, then the constants, in the order the test measured them.
+        rows = [r for key in ("tone_0dBFS", "tone_-6dBFS") for r in p.text_lines("dac.txt", key)]
+        for r in rows + p.text_lines("dac.txt", "dc_", prefix=True):
+            if r[0].startswith("tone"):
+                what = "440 Hz, full scale" if r[0] == "tone_0dBFS" else "440 Hz, -6 dBFS"
+                w(f"| {what} | {r[2]} dB | {r[3]} dB | {line(r[4], r[5])} | {r[7]} dB | {r[8]} dB | {line(r[9], r[10])} |")
+            else:
+                w(f"| a constant {r[0].removeprefix('dc_')} | | | {line(r[4], r[5])} | | | {line(r[9], r[10])} |")
     elif name == "ladder":
         # The 4-bit ladder's DAC (bench/data/ladder.txt): two tones, then what resistor
         # tolerance costs.

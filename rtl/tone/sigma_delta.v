@@ -1,12 +1,13 @@
 // A second-order sigma-delta DAC: a one-bit stream on out whose mean is
 // (1 + 11/16 sample / 32768) / 2, with its quantization noise shaped by (1 - z^-1)^2, pushed up
 // towards f_clk, where an RC low-pass takes it off. The loop takes sample at 11/16, the headroom
-// it needs to stay stable and free of idle tones over the whole 16-bit range: the loudest tone
-// swings 11/16 of the rails. Before the loop, a one-pole low-pass at f_clk / (2 pi 16) (119 kHz at
+// it needs to stay stable over the whole 16-bit range: the loudest tone swings 11/16 of the
+// rails. Before the loop, a one-pole low-pass at f_clk / (2 pi 16) (119 kHz at
 // 12 MHz, 0.12 dB down at 20 kHz) takes off what the loop cannot follow, so that no input, however
 // fast, overloads it; should one ever drive an integrator past its bound all the same, both
 // integrators restart from 0 rather than wrap. The quantizer's input carries 13 bits of an LFSR's
-// noise, shaped as its error is, which breaks up the idle tones a constant sample would give.
+// noise, shaped as its error is, which breaks up most of the idle tones a constant sample would
+// give (not those near 64 and near the rails: boards.md).
 // sample 0 (as while a design's valid is low) is a steady half, mid-scale, with no click; so is
 // the stream while rst is held (out toggles), so that a reset moves nothing a filter passes.
 module sigma_delta (

@@ -430,7 +430,7 @@
                 if (lines_in != 0) begin
                     byte_in = $fgetc(lines_in);
                     while (byte_in != -1) begin
-                        if (byte_in == 8'h0a) user_line_end;
+                        if (byte_in == 10) user_line_end;
                         else begin
                             send_byte(byte_in[7:0]);
                             typed = {typed[8*63-1:0], byte_in[7:0]};
