@@ -222,11 +222,12 @@ def block(p, name, args):
         for r in p.text_lines("nco.txt", "worst_error"):
             w(f"is {r[1]} LSB: the output's rounding, with what the table (1/32 LSB) and the first order (0.04) leave.")
     elif name == "nco-spectrum":
-        w("| phase_inc | Tone | nco SFDR | nco SINAD | dds SFDR | dds SINAD | ideal SFDR | ideal SINAD |")
-        w("|-----------|------|----------|-----------|----------|-----------|------------|-------------|")
+        w("| phase_inc | Tone | nco SFDR | nco SINAD | dds SFDR | dds SINAD | ideal SFDR | ideal SINAD | Sine: nco, ideal | Cosine: nco, ideal |")
+        w("|-----------|------|----------|-----------|----------|-----------|------------|-------------|------------------|--------------------|")
         for r in p.text_lines("nco.txt", "tone"):
             what = "about -2/7 of f_clk" if r[1] == "0xb6db6db7" else tone_kind(r[1])
-            w(f"| {r[1]} | {what} | {r[4]} dBc | {r[5]} dB | {r[7]} dBc | {r[8]} dB | {r[10]} dBc | {r[11]} dB |")
+            w(f"| {r[1]} | {what} | {r[4]} dBc | {r[5]} dB | {r[7]} dBc | {r[8]} dB | {r[10]} dBc | {r[11]} dB |"
+              f" {r[16]}, {r[17]} dBc | {r[19]}, {r[20]} dBc |")
     elif name == "nco-first-order":
         for r in p.text_lines("nco.txt", "tone"):
             if r[1] == "0xb6db6db7":

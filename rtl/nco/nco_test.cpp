@@ -248,11 +248,13 @@ double model_worst_error() {
     return worst;
 }
 
-// A 16-bit ideal: 32767 sin, rounded to the nearest whole number.
-std::vector<double> ideal_tone(uint32_t inc) {
+// A 16-bit ideal: 32767 sin (or cos), rounded to the nearest whole number.
+std::vector<double> ideal_tone(uint32_t inc, bool cosine = false) {
     std::vector<double> x;
-    for (uint32_t n = 0, acc = 0; n < points; n++, acc += inc)
-        x.push_back(std::round(32767 * std::sin(two_pi * acc / 4294967296.0)));
+    for (uint32_t n = 0, acc = 0; n < points; n++, acc += inc) {
+        const double a = two_pi * acc / 4294967296.0;
+        x.push_back(std::round(32767 * (cosine ? std::cos(a) : std::sin(a))));
+    }
     return x;
 }
 
@@ -293,7 +295,8 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
     figures += line;
     figures += "# phase_inc, window; SFDR in dBc and SINAD in dB of nco (the worse of sine and "
                "cosine), dds, an ideal rounded sine; SFDR of first order in real arithmetic on "
-               "exact values and on the table's words\n";
+               "exact values and on the table's words; then SFDR of the sine, nco's and the "
+               "ideal's, and of the cosine, nco's and the ideal's\n";
 
     // Odd multiples of 2^18 and 2^19 (coherent), non-coherent tones through the Kaiser window,
     // negative frequencies; and 0xB6DB6DB7, about -2/7 of f_clk, whose dropped phase bits repeat
@@ -321,6 +324,8 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
         const std::vector<double> dds_power = power_spectrum(dds, t.windowed);
         const Measurement d = measure(dds_power, t.windowed);
         const Measurement i = measure(power_spectrum(ideal_tone(t.inc), t.windowed), t.windowed);
+        const Measurement ic =
+            measure(power_spectrum(ideal_tone(t.inc, true), t.windowed), t.windowed);
         const Measurement f =
             measure(power_spectrum(first_order_tone(t.inc, false), t.windowed), t.windowed);
         const Measurement w =
@@ -328,9 +333,9 @@ TEST_F(Nco, SpuriousFreeDynamicRangeAndSinad) {
         const double sfdr = std::min(s.sfdr, c.sfdr), sinad = std::min(s.sinad, c.sinad);
         std::snprintf(line, sizeof line,
                       "tone 0x%08x %s nco %.2f %.2f dds %.2f %.2f ideal %.2f %.2f first_order %.2f "
-                      "%.2f\n",
+                      "%.2f sine %.2f %.2f cosine %.2f %.2f\n",
                       t.inc, t.windowed ? "kaiser" : "none", sfdr, sinad, d.sfdr, d.sinad, i.sfdr,
-                      i.sinad, f.sfdr, w.sfdr);
+                      i.sinad, f.sfdr, w.sfdr, s.sfdr, i.sfdr, c.sfdr, ic.sfdr);
         figures += line;
         EXPECT_GE(sfdr, t.min_dbc) << "phase_inc " << std::hex << t.inc;
         EXPECT_GE(sinad, 97) << "phase_inc " << std::hex << t.inc;
