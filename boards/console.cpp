@@ -6,7 +6,7 @@
 // path, then every few seconds how much slower than real time it runs.   console OUT.wav
 // The board's ports come in as macros: CLK, RX, TX, DAC0 (and DAC1 on a board with two
 // channels), DAC_W the bits of a DAC's code, BUTTON1 and BUTTON2 where the board has them (with
-// BUTTON1_LOW, BUTTON2_LOW for a button that pulls its pin low), CLK_HZ and PINS.
+// BUTTON1_UP, BUTTON2_UP, the pin's level while the button is not pressed), CLK_HZ and PINS.
 #include <fcntl.h>
 #include <signal.h>
 #include <termios.h>
@@ -32,6 +32,15 @@ void on_press1(int) {
 }
 void on_press2(int) {
     pressing2 = 1;
+}
+
+// Whether a button is held at this edge: a signal's press holds it for 100 ms from then.
+bool held(volatile sig_atomic_t &pressing, int64_t &until, int64_t edge) {
+    if (pressing) {
+        pressing = 0;
+        until = edge + CLK_HZ / 10;
+    }
+    return edge < until;
 }
 
 const int64_t rate = 50000;      // the WAV's samples a second
@@ -163,18 +172,10 @@ int main(int argc, char **argv) {
                 rx_start = -1;
         }
 #ifdef BUTTON1
-        if (pressing1) {
-            pressing1 = 0;
-            press1_end = edge + CLK_HZ / 10;
-        }
-        top.BUTTON1 = edge < press1_end ? !BUTTON1_UP : BUTTON1_UP;
+        top.BUTTON1 = held(pressing1, press1_end, edge) ? !BUTTON1_UP : BUTTON1_UP;
 #endif
 #ifdef BUTTON2
-        if (pressing2) {
-            pressing2 = 0;
-            press2_end = edge + CLK_HZ / 10;
-        }
-        top.BUTTON2 = edge < press2_end ? !BUTTON2_UP : BUTTON2_UP;
+        top.BUTTON2 = held(pressing2, press2_end, edge) ? !BUTTON2_UP : BUTTON2_UP;
 #endif
         top.CLK = 0;
         top.eval();

@@ -32,13 +32,6 @@ def runs(args, t):
         print(":".join(fields))
 
 
-def write_whole(path, text):
-    """A file written whole or not at all: a test that reads it never sees half of one."""
-    with open(path + ".part", "w", encoding="utf-8") as f:
-        f.write(text)
-    os.replace(path + ".part", path)
-
-
 def main(argv=None):
     parser = argparse.ArgumentParser(prog="python3 -m sine_flow", description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.environ.get("SINE_ROM_ROOT") or ROOT)

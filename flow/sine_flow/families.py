@@ -103,14 +103,17 @@ def resources(family, stat_text):
 LOGIC_CELL = {"ice40": "ICESTORM_LC", "ecp5": "TRELLIS_COMB", "gowin": "LUT4", "nexus": "OXIDE_COMB"}
 
 
+def _used(family, log_text):
+    """(used, total) of the family's logic cells in nextpnr's table of the part, or None."""
+    m = re.search(rf"^Info:\s+{LOGIC_CELL[family]}: *(\d+)/ *(\d+)", log_text, re.M)
+    return (int(m.group(1)), int(m.group(2))) if m and int(m.group(2)) else None
+
+
 def fill(family, log_text):
     """How much of the part's logic a placement uses, as nextpnr's log says it: "1084 of 1280
     ICESTORM_LC (84.7 %)"; None when the log has no such line."""
-    m = re.search(rf"^Info:\s+{LOGIC_CELL[family]}: *(\d+)/ *(\d+)", log_text, re.M)
-    if not m or not int(m.group(2)):
-        return None
-    used, total = int(m.group(1)), int(m.group(2))
-    return f"{used} of {total} {LOGIC_CELL[family]} ({100 * used / total:.1f} %)"
+    used = _used(family, log_text)
+    return f"{used[0]} of {used[1]} {LOGIC_CELL[family]} ({100 * used[0] / used[1]:.1f} %)" if used else None
 
 
 def logic_cells(family, log_text):
@@ -118,8 +121,8 @@ def logic_cells(family, log_text):
     family, whose cells are not of one kind. None when an iCE40 log has none."""
     if family != "ice40":
         return "-"
-    m = re.search(r"ICESTORM_LC: *(\d+)/ *(\d+)", log_text)
-    return f"{m.group(1)}/{m.group(2)}" if m else None
+    used = _used(family, log_text)
+    return f"{used[0]}/{used[1]}" if used else None
 
 
 def max_frequency(log_text):

@@ -1,5 +1,6 @@
 """What the tests need (tests/tools.txt): how each thing is found, the package that brings it,
 and which of them this machine lacks."""
+import functools
 import glob
 import os
 import shutil
@@ -37,9 +38,11 @@ def parse(text, clang="14"):
     return entries
 
 
+@functools.lru_cache(maxsize=None)
 def entries(root):
+    """The list's entries, read once a process (a test asks for several tools)."""
     with open(os.path.join(root, "tests", "tools.txt"), encoding="utf-8") as f:
-        return parse(f.read(), _clang_major())
+        return tuple(parse(f.read(), _clang_major()))
 
 
 def package(root, name):

@@ -7,8 +7,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from common import ROOT, env, main, must, need, read, simulate, stop, write  # noqa: E402
-from sine_flow import tools, verdict  # noqa: E402
+from common import ROOT, cell_models, env, main, must, need, read, simulate, stop  # noqa: E402
 from sine_flow.sources import list_files  # noqa: E402
 
 
@@ -23,8 +22,7 @@ def module(step, bench_list):
     models = []
     if any(re.search(r"^\s*SB_MAC16\s", read(f), re.M) for f in files):
         need("yosys-config")
-        write("SB_MAC16.v", verdict.modules(read(os.path.join(tools.yosys_datdir(), "ice40", "cells_sim.v")), ["SB_MAC16"]))
-        models.append("SB_MAC16.v")
+        models.append(cell_models("SB_MAC16.v", "ice40", "SB_MAC16"))
     must(["iverilog", "-g2012", "-Wall", "-Wno-timescale", "-DNO_ICE40_DEFAULT_ASSIGNMENTS", f"-I{ROOT}/rtl",
           "-s", f"{name}_tb", "-o", f"{name}.vvp", "sine_rom.v", *models, *files], f"{name}_tb does not compile")
     if not simulate(f"{name}.vvp"):

@@ -29,8 +29,9 @@ TESTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TESTS)
 sys.path.insert(0, os.path.join(TESTS, "docs"))
 import links  # noqa: E402
-from common import ROOT, env, fail, jobs, main, must, need, ok, read, run, same, scratch, shim, stop, write  # noqa: E402
-from sine_flow import requirements, table, tools, verdict  # noqa: E402
+from common import (ROOT, dsp_models, env, fail, jobs, main, must, need, ok, read, run, same, scratch, shim,  # noqa: E402
+                    stop, write)
+from sine_flow import design, requirements, table, tools, verdict  # noqa: E402
 from sine_flow.sources import list_files  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -163,12 +164,7 @@ def deb(step):
     # Each design of the packaged table through its packaged file list, on the packaged program's
     # file, as a user would first try them (each top and list once), with Yosys's SB_MAC16 and
     # MULT9X9 models for the builds on iCE40 and Nexus DSP blocks, and the tests' MULT18X18D for ECP5's.
-    models = []
-    for name, family, cells in (("SB_MAC16", "ice40", ["SB_MAC16"]),
-                                ("MULT9X9", "nexus", ["OXIDE_DSP_REG", "OXIDE_DSP_SIM", "MULT9X9"])):
-        write(at(f"{name}.v"), verdict.modules(read(os.path.join(tools.yosys_datdir(), family, "cells_sim.v")), cells))
-        models.append(at(f"{name}.v"))
-    models = [os.path.join(TESTS, "hdl", "verilator", "cells.vlt"), *models, os.path.join(TESTS, "hdl", "MULT18X18D.v")]
+    models = [os.path.join(TESTS, "hdl", "verilator", "cells.vlt"), *dsp_models(WORK)]
     for top, list_file, params in sorted({(r.top, r.list, r.params) for r in table.Table(packaged).runs}):
         said = f"{top} ({','.join(f'{k}={v}' for k, v in params) or '-'})"
         if ok(["verilator", "--lint-only", "-Wall", "--top-module", top, *(f"-G{k}={v}" for k, v in params), *models,
@@ -560,7 +556,6 @@ def subproject(step):
 
 def wheel(step):
     need("cmake", "ensurepip")
-    from sine_flow import design, verdict
     # Two wheels from the tree, in two directories, with the same SOURCE_DATE_EPOCH.
     wheels = []
     for out in (at("a"), at("b")):
@@ -586,14 +581,20 @@ def wheel(step):
         fail(f"with a directory in the way the command gave exit {p.returncode} and {p.stdout.strip()!r}")
     # The package, against the golden file and the designs' folders of the tree.
     golden = [int(v) for v in re.findall(r"16'd(\d+);", read(REF))]
-    cases = [(d.top, dict(params), d.latency_of(params)) for d in design.designs(ROOT) if d.latency
+    designs = design.designs(ROOT)
+    cases = [(d.top, dict(params), d.latency_of(params)) for d in designs if d.latency
              for _, params in verdict.latency_sets(d)]
+    # Every list of every design, as the tree's reader (rtl/files.sh) expands it, from the root.
+    lists = sorted({(d.folder, path) for d in designs for path in [d.list] * bool(d.list) + [b.list for b in d.builds]})
+    want_files = [[os.path.relpath(f, os.path.join(ROOT, "rtl")) for f in list_files(ROOT, path)] for _, path in lists]
+    calls = [(os.path.basename(folder), os.path.basename(path)) for folder, path in lists]
     script = f"""
 import json, os, sys, tempfile
 import sine_rom_gen as s
 out = {{"version": s.__version__, "words": s.words(), "program": s.program(),
        "typed": os.path.isfile(os.path.join(os.path.dirname(s.__file__), "py.typed")),
-       "dds": s.rtl_files("dds"), "nco_ecp5": s.rtl_files("nco", "nco_ecp5.f"),
+       "dds": s.rtl_files("dds"), "rtl": s.rtl_dir(),
+       "lists": [s.rtl_files(name, path) for name, path in {calls!r}],
        "latency": [s.latency(top, **params) for top, params, _ in {cases!r}]}}
 with tempfile.TemporaryDirectory() as work:
     out["written"] = open(s.write(work)).read() == open({REF!r}).read()
@@ -618,7 +619,8 @@ print(json.dumps(out))
               (got["typed"], "no py.typed"),
               ([os.path.basename(f) for f in got["dds"]] == ["dds_phase.v", "valid_tail.v", "dds.v"]
                and all(f.startswith(package) and os.path.isfile(f) for f in got["dds"]), "rtl_files('dds')"),
-              (any(f.endswith("nco_product.v") for f in got["nco_ecp5"]), "rtl_files('nco', 'nco_ecp5.f')"),
+              ([[os.path.relpath(f, got["rtl"]) for f in files] for files in got["lists"]] == want_files,
+               "rtl_files() of a design's list is not rtl/files.sh's expansion of it"),
               (got["latency"] == [want for _, _, want in cases], f"latency() {got['latency']}, the folders' {[w for _, _, w in cases]}"),
               ("no_design" in got["missing"], "rtl_files of no design")]
     for ok_, what in checks:
