@@ -215,9 +215,11 @@ def board_bitstream(step):
 def console(step):
     t, r, toolchain, built = board_of(step)
     need("make", "verilator", "soxi")
-    shutil.rmtree("tree", ignore_errors=True)
-    copy_tree("tree")
-    board_dir = os.path.join("tree", "boards", r.run)
+    # A tree of its own: the board's build test, which may run beside it, copies one into the
+    # board's directory.
+    tree = os.path.join(scratch(), "tree")
+    copy_tree(tree)
+    board_dir = os.path.join(tree, "boards", r.run)
     proc = subprocess.Popen(["make", "-C", board_dir, "console"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                             env={**os.environ, "SINE_ROM_GEN": env("GEN")}, start_new_session=True)
     said = []
