@@ -6,7 +6,7 @@ import dataclasses
 import os
 import sys
 
-from . import build, data, design, families, fmax, render, requirements, sources, table, tools, verdict
+from . import build, cores, data, design, families, fmax, render, requirements, sources, table, tools, verdict
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -68,6 +68,8 @@ def main(argv=None):
     p = command("fmax", "bench/fmax.sh: every run over seeds, into the data files", "toolchains*")
     p.add_argument("--seeds", default="1 2 3 4 5")
     p.add_argument("--runs", nargs="+", help="only these runs, their rows merged into the data files")
+    p.add_argument("--jobs", type=int, default=None)
+    p = command("fusesoc", "bench/fusesoc.sh: each board's FuseSoC target built at seed 1, into bench/data/fusesoc.txt")
     p.add_argument("--jobs", type=int, default=None)
     command("timings", "the designs' timing diagrams, one a line: NAME BENCH LIST TITLE (paths from the root, - for"
             " no list)")
@@ -138,6 +140,8 @@ def main(argv=None):
                 print("\n".join(tools.tool_lines(root, args.tools)))
         elif c == "fmax":
             return fmax.main(root, t, args.seeds.split(), args.toolchains, args.jobs, args.runs)
+        elif c == "fusesoc":
+            return cores.main(root, t, args.jobs or fmax.jobs_default())
         elif c == "timings":
             for d in design.designs(root):
                 for timing in d.timings:
@@ -148,7 +152,7 @@ def main(argv=None):
                     print(model.name, model.program, *model.data)
         elif c == "figures":
             return render.main(root, t, args.check)
-    except (table.TableError, data.DataError, build.BuildError, design.DesignError, sources.SourceError,
+    except (table.TableError, data.DataError, build.BuildError, cores.CoreError, design.DesignError, sources.SourceError,
             tools.ToolError, verdict.VerdictError, OSError) as e:
         print(f"sine_flow {args.command}: {e}", file=sys.stderr)
         return 2 if isinstance(e, table.TableError) else 1

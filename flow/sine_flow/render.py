@@ -9,7 +9,7 @@ import os
 import re
 import sys
 
-from . import data, design, sources, tools
+from . import cores, data, design, sources, tools
 
 BLOCK = re.compile(r"^<!-- figures: ([a-z0-9 _:-]*) -->$")
 END = "<!-- end figures -->"
@@ -320,6 +320,30 @@ def block(p, name, args):
                 rms = full * rc * v / 16
                 w(f"| `v{v}`{' (power-up)' if v == 6 else ''} | {rms:.3f} V | {20 * math.log10(rms):.1f} dBV |")
             w("| `v0` | 0 | |")
+    elif name == "fusesoc":
+        # Each board's FuseSoC target beside its make build, at seed 1, with the tools of each.
+        fs = p.data("fusesoc.txt")
+
+        def versions(f, family):
+            if f is None:
+                return p.missing("bench/data/fusesoc.txt or a toolchain's data file: no tools")
+            nextpnr = next((v for n, v in f.tools.items() if n.endswith(tools.nextpnr("debian", family))), "0")
+            yosys = next((v for n, v in f.tools.items() if n.endswith("yosys")), "0")
+            return f"Yosys {yosys}, {tools.nextpnr('debian', family)} {nextpnr.removeprefix('nextpnr-')}"
+        w("| Board | FuseSoC target | FuseSoC, seed 1 | its tools | `make -C boards/BOARD`, seed 1 | its tools |")
+        w("|-------|----------------|-----------------|-----------|--------------------------------|-----------|")
+        for run in p.table.runs:
+            if run.kind != "board":
+                continue
+            row = next((r for r in fs.rows if r[0] == run.run), None) if fs else None
+            if row is None:
+                p.missing(f"bench/data/fusesoc.txt: no {run.run}")
+                continue
+            toolchain = "debian" if "debian" in run.toolchains else "current"
+            p.fmax_file = tools.DATA_FILE[toolchain]
+            made = p.fmax(run.run, "seed1")
+            w(f"| {run.label.split(':')[0]} | `{row[1]}` `{run.run}` | {row[3]} MHz | {versions(fs, run.family)} | "
+              f"{made} MHz | {versions(p.data(p.fmax_file), run.family)} |")
     elif name == "boards":
         w("| Board | Part | Clock | LUTs | FFs | Logic cells | RAMs | DSPs | Fmax, seeds 1-5 | Median | Margin |")
         w("|-------|------|-------|------|-----|-------------|------|------|-----------------|--------|--------|")
@@ -449,6 +473,17 @@ def main(root, table, check):
                 if now != was:
                     print(f"mismatch: bench/data/{file}: {run.run} changed since bench/fmax.sh measured it (sources {was}, now {now})")
                     status = 1
+        # What each board's FuseSoC build was built from.
+        try:
+            found = cores.boards(root, table)
+            built = data.DataFile(os.path.join(root, cores.DATA)) if found else None
+            for run, core in found:
+                if built.datum(run.run, "source") != cores.source_hash(root, run, core, rom):
+                    print(f"mismatch: {cores.DATA}: {run.run} changed since bench/fusesoc.sh measured it")
+                    status = 1
+        except data.DataError as e:
+            print(e)
+            status = 1
         print("PASS: the pages quote bench/data/, measured on the designs as they are" if status == 0 else
               "FAIL: run the measuring scripts (bench/) and docs/figures.sh; see docs/verification.md")
     return status

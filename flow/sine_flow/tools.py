@@ -97,6 +97,17 @@ def _asked(root, name):
         said = word(out("--version"), "Verilator")
     elif name == "hyperfine":
         said = word(out("--version"), "hyperfine")
+    elif name == "fusesoc":
+        said = out("--version").strip()
+    elif name == "edalize":
+        # A library of the virtual environment, asked through its Python.
+        try:
+            p = subprocess.run([os.path.join(venv(root), "bin", "python"), "-c",
+                                "import importlib.metadata as m; print(m.version('edalize'))"],
+                               capture_output=True, text=True, timeout=60)
+            said = p.stdout.strip() if p.returncode == 0 else ""
+        except (OSError, subprocess.TimeoutExpired):
+            said = ""
     else:
         raise ToolError(f"no way to ask {name} its version")
     # A version starts with a digit (0.23, 5.006, 0.11.1-...); anything else is an error's words.

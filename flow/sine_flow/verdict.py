@@ -7,26 +7,47 @@ import os
 import re
 import subprocess
 
-from . import data, families, sources, tools
+from . import cores, data, families, sources, tools
 
 
 class VerdictError(Exception):
     pass
 
 
-def same_tools(root, figures):
-    """Whether the tools that run now are those the data file records, and what to say of it."""
+def same_tools(root, figures, lesser="floors"):
+    """Whether the tools that run now are those the data file records, and what to say of it (what
+    is checked else: lesser)."""
     if not figures.tools:
         raise data.DataError(f"{figures.path} records no tool versions")
     said, same = [], True
     for name, recorded in figures.tools.items():
         have = tools.version(root, name)
         if have != recorded:
-            said.append(f"{name} {have or '(none)'} differs from the recorded {recorded}: checking floors only")
+            said.append(f"{name} {have or '(none)'} differs from the recorded {recorded}: checking {lesser} only")
             same = False
     if same:
         said.append(", ".join(f"{n} {v}" for n, v in figures.tools.items()) + " as recorded: checking the exact figures")
     return same, said
+
+
+def fusesoc_faults(root, run, core, mhz, rom):
+    """A board's FuseSoC build (MHZ as nextpnr printed it at seed 1) against bench/data/fusesoc.txt:
+    on any tools it meets its clock; with the tools recorded there and the same sources, its
+    figure is the one recorded. Returns (what it says, the faults)."""
+    figures = data.DataFile(os.path.join(root, cores.DATA))
+    said = [f"{run.run}, FuseSoC's {core} core, seed 1: {mhz} MHz"]
+    faults = [] if float(mhz) >= float(run.clock) else [f"{run.run}: FuseSoC's build, {mhz} MHz, misses its {run.clock} MHz clock"]
+    try:
+        was, recorded = figures.datum(run.run, "source"), figures.datum(run.run, "seed1")
+    except data.DataError:
+        return said, faults + [f"{run.run}: not measured yet through FuseSoC: sh bench/fusesoc.sh measures it"]
+    if was != cores.source_hash(root, run, core, rom):
+        return said, faults + [f"{run.run}: its sources or core changed since bench/fusesoc.sh measured it"]
+    same, words = same_tools(root, figures, "the clock")
+    said += words
+    if same and mhz != recorded:
+        faults.append(f"{run.run}: {cores.DATA} has {recorded} MHz, FuseSoC's build here {mhz} MHz")
+    return said, faults
 
 
 def constant_clocks(netlist_text):

@@ -31,7 +31,7 @@ sys.path.insert(0, os.path.join(TESTS, "docs"))
 import links  # noqa: E402
 from common import (ROOT, dsp_models, env, fail, jobs, main, must, need, ok, read, run, same, scratch, shim,  # noqa: E402
                     stop, write)
-from sine_flow import design, requirements, table, tools, verdict  # noqa: E402
+from sine_flow import cores, design, requirements, table, tools, verdict  # noqa: E402
 from sine_flow.sources import list_files  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -327,25 +327,6 @@ def reproducible(step):
     return "reproducible .deb with SOURCE_DATE_EPOCH"
 
 
-def core_targets(core_file, keep_default=False, key="default_tool|flow"):
-    """The targets of a core file (but its default), each with the value of its first line of
-    the key: its tool or flow, by default."""
-    found, inside, target = {}, False, None
-    for line in read(core_file).splitlines():
-        if re.match(r"^targets:", line):
-            inside = True
-        elif re.match(r"^[^ ]", line):
-            inside = False
-        elif inside and re.fullmatch(r"  [a-z0-9_]+:", line):
-            target = line.strip()[:-1]
-            found.setdefault(target, "")
-        elif inside and target and not found[target] and re.match(rf"^    ({key}):", line):
-            found[target] = line.split(":", 1)[1].strip()
-    if not keep_default:
-        found.pop("default", None)
-    return found
-
-
 def fusesoc(step):
     need("fusesoc", "el_docker", "iverilog", "verilator", "yosys", "nextpnr-ice40", "icepack")
     fusesoc = tools.command(ROOT, "fusesoc")
@@ -389,6 +370,14 @@ def fusesoc(step):
                 print(f"{core} {name} ({tree}): {os.path.getsize(bits[0])} bytes")
             else:
                 fail(f"no bitstream of {core} {name} ({tree})")
+            # Its Fmax, as bench/fusesoc.sh measured it.
+            mhz = cores.fmax(out)
+            if mhz is None:
+                return fail(f"no Fmax in nextpnr's log of {core} {name} ({tree})")
+            said, faults = verdict.fusesoc_faults(ROOT, table.Table(ROOT).run(name), core, mhz, REF)
+            print("\n".join(said))
+            for fault in faults:
+                fail(fault)
 
     # A board's target runs edalize's icestorm, trellis or apicula flow: Debian's Yosys (edalize
     # drives it by a Tcl script, which the WebAssembly build has no interpreter for), then the
@@ -401,32 +390,31 @@ def fusesoc(step):
     # The designs' cores, each but the generator's: rtl/NAME/NAME.core. Each target once: the
     # boards' from the clone, with the generator just built; lint and sim from the installed tree,
     # added as a library, with the installed program on PATH.
-    cores = sorted(os.path.basename(f)[:-5] for f in glob.glob(os.path.join(ROOT, "rtl", "*", "*.core")))
-    cores.remove("sine_rom")
+    designs = [c for c in cores.core_files(ROOT) if c != "sine_rom"]
     clone_env = {**tools.environment(ROOT), **base, "PATH": current + os.pathsep + os.environ["PATH"],
                  "SINE_ROM_GEN": env("GEN")}
-    for core in cores:
-        for name, flow in core_targets(os.path.join(ROOT, "rtl", core, f"{core}.core")).items():
+    files = cores.core_files(ROOT)
+    for core in designs:
+        for name, flow in cores.targets(files[core]).items():
             if name not in ("lint", "sim"):
                 need(*flows.get(flow, ()))
                 target("clone", core, name, clone_env, "--cores-root", os.path.join(ROOT, "rtl"))
     # Every target describes itself and runs one of edalize's flows (no deprecated backend).
-    for core in ["sine_rom", *cores]:
-        for name, said in core_targets(os.path.join(ROOT, "rtl", core, f"{core}.core"), keep_default=True,
-                                       key="description").items():
+    for core in ["sine_rom", *designs]:
+        for name, said in cores.targets(files[core], keep_default=True, key="description").items():
             if not said:
                 fail(f"the {name} target of the {core} core has no description")
-        for name, flow in core_targets(os.path.join(ROOT, "rtl", core, f"{core}.core"), keep_default=True).items():
+        for name, flow in cores.targets(files[core], keep_default=True, key="default_tool|flow").items():
             if flow not in ("", "lint", "sim", "icestorm", "trellis", "apicula"):
                 fail(f"the {name} target of the {core} core runs {flow or 'no flow'}, not one of edalize's flows")
     if not ok([fusesoc, "--config", config, "library", "add", "sine_rom_gen", installed], env=base):
         fail("fusesoc library add")
     listed = run([fusesoc, "--config", config, "core", "list"], env=base).stdout
-    for core in ["sine_rom", *cores]:
+    for core in ["sine_rom", *designs]:
         if f"sine-rom-gen:dsp:{core}:" not in listed:
             print(listed)
             fail(f"the library has no {core} core")
-    for core in cores:
+    for core in designs:
         for name in ("lint", "sim"):
             target("installed", core, name, installed_env)
     # The generator's core alone writes the ROM; its generator describes itself.
