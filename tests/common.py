@@ -182,6 +182,19 @@ def shim(path, body):
     write(path, "#!/bin/sh\n" + body + "\n", 0o755)
 
 
+def installed_package(where):
+    """The Python package as a user gets it: a wheel of the tree built by pip, installed by pip into
+    where/site, which a Python with PYTHONPATH=where/site imports. Returns where/site."""
+    need("cmake", "ensurepip")
+    must([sys.executable, "-m", "pip", "wheel", "--no-deps", "--disable-pip-version-check", "-q", "-w",
+          os.path.join(where, "wheel"), ROOT], "pip wheel")
+    wheel = [f for f in os.listdir(os.path.join(where, "wheel")) if f.endswith(".whl")]
+    site = os.path.join(where, "site")
+    must([sys.executable, "-m", "pip", "install", "--no-deps", "--disable-pip-version-check", "-q", "--target", site,
+          os.path.join(where, "wheel", wheel[0])], "pip install of the wheel")
+    return site
+
+
 def main(steps):
     """Runs the step whose pattern matches the test's name (argv[1]), with the rest of argv."""
     name, args = sys.argv[1], sys.argv[2:]

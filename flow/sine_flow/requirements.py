@@ -9,7 +9,7 @@ import tempfile
 
 from . import tools
 
-KINDS = ("tool", "header", "sanitizer", "module", "pypi")
+KINDS = ("tool", "header", "sanitizer", "module", "pypi", "pylib")
 
 
 class Entry:
@@ -70,11 +70,15 @@ def present(root, entry):
         return _compiles(f"#include <{entry.name}>\nint main() {{ return 0; }}\n", "c++", "-c")
     if entry.kind == "sanitizer":
         return _compiles("int main() { return 0; }\n", "clang++", "-fsanitize=address,undefined")
-    # pypi: the command in the virtual environment, and pip's record of the package at that version.
+    # pypi: the command in the virtual environment, pylib a module of its Python; each with pip's
+    # record of the package at that version.
     dist, _, pinned = entry.package.partition("==")
     venv = tools.venv(root)
-    record = os.path.join(venv, "lib", "python3*", "site-packages",
-                          f"{dist.lower().replace('-', '_')}-{pinned}.dist-info")
+    site = os.path.join(venv, "lib", "python3*", "site-packages")
+    record = os.path.join(site, f"{dist.lower().replace('-', '_')}-{pinned}.dist-info")
+    if entry.kind == "pylib":
+        module = glob.glob(os.path.join(site, entry.name)) + glob.glob(os.path.join(site, entry.name + ".py"))
+        return bool(module) and bool(glob.glob(record))
     return os.access(os.path.join(venv, "bin", entry.name), os.X_OK) and bool(glob.glob(record))
 
 
@@ -89,14 +93,14 @@ def missing(root, source):
     pypi (the pinned requirements), each once, in the list's order."""
     wanted = []
     for e in entries(root):
-        if (e.kind == "pypi") == (source == "pypi") and e.package not in wanted and not present(root, e):
+        if (e.kind in ("pypi", "pylib")) == (source == "pypi") and e.package not in wanted and not present(root, e):
             wanted.append(e.package)
     return wanted
 
 
 def debian_packages(root):
     """Every Debian package of the list, each once: what a fresh machine installs."""
-    return list(dict.fromkeys(e.package for e in entries(root) if e.kind != "pypi"))
+    return list(dict.fromkeys(e.package for e in entries(root) if e.kind not in ("pypi", "pylib")))
 
 
 # The names edalize's flows call the tools by, and the pinned tools of build/venv under them.

@@ -39,6 +39,19 @@ def write(directory: str | os.PathLike[str] = ".") -> str:
     return os.path.join(os.path.abspath(directory), "sine_rom.v")
 
 
+def _rom_file() -> str:
+    """A ``sine_rom.v`` that stays, for a build that takes sources by path (LiteX): written afresh by
+    the packaged program into the user's cache (``$XDG_CACHE_HOME``, else ``~/.cache``), under
+    ``sine-rom-gen/VERSION/``, replacing the one there at once."""
+    cache = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    folder = os.path.join(cache, "sine-rom-gen", __version__)
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, "sine_rom.v")
+    with tempfile.TemporaryDirectory(dir=folder) as work:
+        os.replace(write(work), path)
+    return path
+
+
 def words() -> list[int]:
     """The table's 1024 words, word n at index n, as the program writes them."""
     with tempfile.TemporaryDirectory() as work:

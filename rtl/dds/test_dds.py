@@ -1,7 +1,7 @@
 """cocotb tests of dds against a numpy model written from its documentation: the full wave of the
 table at the top 12 bits of the phase (README, "The full wave"), LATENCY enabled edges after the
 phase, valid low until then, and every sample within 50.74 LSB of 32767 sin(2 pi phase / 2^32)
-(docs/dds.md). Run by rtl/cocotb_run.py rtl/dds/dds.f dds."""
+(docs/dds.md). Run by rtl/cocotb_run.py dds."""
 import random
 
 import cocotb

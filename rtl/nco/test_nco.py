@@ -5,7 +5,7 @@ sine = floor((S 2^24 + C m + R_S) / 2^24) and cosine = floor((C 2^24 - S m + R_C
 to -32767..32767, where R = 2^19 (2 f + 1) for the word's f: u = min(15, floor(16 (32767
 sin(2 pi a / 4096) - w[a]) + 8)) at its point a of the quarter, or 15 - u for a negative word;
 LATENCY enabled edges after the phase, valid low until then, and every sample within 1.5 LSB of
-32767 sin and cos of the phase. Run by rtl/cocotb_run.py rtl/nco/nco.f nco."""
+32767 sin and cos of the phase. Run by rtl/cocotb_run.py nco."""
 import random
 
 import cocotb
