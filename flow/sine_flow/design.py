@@ -19,6 +19,11 @@ diagrams. A line is a keyword and its words; "#" starts a comment.
     verilate NAME TOP FILE... [-ARG...]   a Verilated model that the folder's programs drive,
                                  class VNAME: TOP of the generated ROM and the files (.f lists and
                                  .v files beside design.txt), with those Verilator arguments
+    sweep NAME FUNCTION LABEL... a signal of the SFDR sweep (bench/sweep.sh, hdl.verilator.sweep),
+                                 NAME in bench/data/sweep.txt, LABEL in the docs: FUNCTION(phase_inc,
+                                 points), a function of the folder's C++ models that gives the
+                                 design's outputs of a tone from a reset (the worst of them counts),
+                                 as std::vector<std::vector<double>>
     latency DEFAULTS EXPR...     the design's LATENCY for its parameters: EXPR in Python's syntax
                                  of integers (+ - * // %, comparisons, and, or, not, A if C else
                                  B) over the parameters, each at its value in DEFAULTS
@@ -72,6 +77,13 @@ class Verilated:
 
 
 @dataclasses.dataclass(frozen=True)
+class Sweep:
+    name: str
+    function: str
+    label: str
+
+
+@dataclasses.dataclass(frozen=True)
 class Design:
     folder: str  # from the root of the tree: rtl/NAME
     top: str
@@ -82,6 +94,7 @@ class Design:
     builds: tuple = ()
     verilated: tuple = ()  # Verilated models
     latency: tuple = ()  # (the defaults, (NAME, VALUE) pairs; the expression), or none
+    sweeps: tuple = ()
 
     def latency_of(self, params=()):
         """The LATENCY of the design with those parameters, (NAME, VALUE) pairs or a dict; None
@@ -97,7 +110,7 @@ class Design:
 def parse(text, folder):
     path = f"{folder}/design.txt"
     top, list_file = None, ""
-    parameters, timings, models, builds, verilated = [], [], [], [], []
+    parameters, timings, models, builds, verilated, sweeps = [], [], [], [], [], []
     latency = ()
     for number, line in enumerate(text.splitlines(), 1):
         words = line.split("#", 1)[0].split()
@@ -133,6 +146,10 @@ def parse(text, folder):
             if not files or any(not w.endswith((".f", ".v")) for w in files) or any(not a.startswith("-") for a in args):
                 raise DesignError(f"{where}: verilate NAME TOP FILE... [-ARG...], the files .f or .v: {line.strip()}")
             verilated.append(Verilated(words[1], words[2], tuple(f"{folder}/{w}" for w in files), tuple(args)))
+        elif words[0] == "sweep" and len(words) >= 4:
+            if not words[2].isidentifier():
+                raise DesignError(f"{where}: a sweep's function is a C++ name: {words[2]}")
+            sweeps.append(Sweep(words[1], words[2], " ".join(words[3:])))
         elif words[0] == "timing" and len(words) >= 4 and words[2].endswith(".v"):
             timings.append(Timing(words[1], f"{folder}/{words[2]}", " ".join(words[3:])))
         else:
@@ -142,7 +159,7 @@ def parse(text, folder):
     if parameters and not list_file:
         raise DesignError(f"{path}: a design's parameters need its list")
     return Design(folder, top, list_file, tuple(parameters), tuple(timings), tuple(models), tuple(builds),
-                  tuple(verilated), latency)
+                  tuple(verilated), latency, tuple(sweeps))
 
 
 def designs(root):

@@ -179,10 +179,13 @@ def block(p, name, args):
     elif name == "sweep":
         w("| Design | SFDR: minimum | at phase_inc | 1st percentile | median | SINAD: minimum | median |")
         w("|--------|---------------|--------------|----------------|--------|----------------|--------|")
-        for d, what in (("dds", "`dds`"), ("dither", "`dds`, `DITHER = 1`"), ("nco", "`nco`, every build"),
-                        ("coarse", "`nco`, `FINE = 0`"), ("ideal", "a 16-bit rounded sine")):
-            s = lambda f: p.sweep(d, f)  # noqa: E731
-            w(f"| {what} | {s(4)} dBc | {s(6)} | {s(8)} dBc | {s(10)} dBc | {s(12)} dB | {s(14)} dB |")
+        # A row a signal of the sweep, in the data file's order, with its label there.
+        for row in p.text_lines("sweep.txt", "summary"):
+            if len(row) < 16 or row[14] != "label":
+                p.missing("bench/data/sweep.txt: a summary line without its label")
+                continue
+            s = lambda f: p.sweep(row[1], f)  # noqa: E731
+            w(f"| {' '.join(row[15:])} | {s(4)} dBc | {s(6)} | {s(8)} dBc | {s(10)} dBc | {s(12)} dB | {s(14)} dB |")
         w("")
         w(f"Over {len(p.text_lines('sweep.txt', 'tone'))} tones: 1000 random values of `phase_inc` (a fixed seed), and k/n of f_clk for n")
         w("from 3 to 16, and 1 and 2^20 and 2^21 either side of each; less the multiples of f_clk/4, exact in")

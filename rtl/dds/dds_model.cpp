@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sine_sample.h"
+#include "wave.h"
 
 int full_wave_not_i(unsigned p) {
     const unsigned q = (p >> 10) & 3, i = p & 1023;
@@ -30,4 +31,20 @@ unsigned dither_at(unsigned n, unsigned seed) {
     const unsigned start =
         static_cast<unsigned>(std::find(states.begin(), states.end(), seed) - states.begin());
     return states[(start + n + 8) % 65535] & 0xFFF;
+}
+
+std::vector<std::vector<double>> dds_sweep(uint32_t inc, unsigned points) {
+    std::vector<double> x;
+    uint32_t acc = 0;
+    for (unsigned n = 0; n < points; n++, acc += inc)
+        x.push_back(full_wave(acc >> 20));
+    return {x};
+}
+
+std::vector<std::vector<double>> dds_dither_sweep(uint32_t inc, unsigned points) {
+    std::vector<double> x;
+    uint32_t acc = 0;
+    for (unsigned n = 0; n < points; n++, acc += inc)
+        x.push_back(full_wave(dithered_point(acc, dither_at(n))));
+    return {x};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // The common mistake: mirroring with ~i (1023 - i), one point off.
 int full_wave_not_i(unsigned p);
@@ -13,3 +14,7 @@ int full_wave_not_i(unsigned p);
 // phase of the reset edge reaches the dither 8 edges after it.
 unsigned dithered_point(uint32_t phase, unsigned dither);
 unsigned dither_at(unsigned n, unsigned seed = 0xACE1);
+// The sweep's signals of the DDS (design.txt's sweep lines): its samples of a tone of
+// phase_inc from a reset, points of them, plain and with DITHER = 1.
+std::vector<std::vector<double>> dds_sweep(uint32_t inc, unsigned points);
+std::vector<std::vector<double>> dds_dither_sweep(uint32_t inc, unsigned points);

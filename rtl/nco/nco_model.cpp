@@ -48,3 +48,24 @@ Quadrature nco_sample(uint32_t phase, bool fine) {
     return {held(floor_shift(s * (int64_t{1} << 24) + c * m + rounding(p, fine), 24)),
             held(floor_shift(c * (int64_t{1} << 24) - s * m + rounding(p + 1024, fine), 24))};
 }
+
+namespace {
+std::vector<std::vector<double>> quadrature(uint32_t inc, unsigned points, bool fine) {
+    std::vector<double> sine, cosine;
+    uint32_t acc = 0;
+    for (unsigned n = 0; n < points; n++, acc += inc) {
+        const Quadrature q = nco_sample(acc, fine);
+        sine.push_back(q.sine);
+        cosine.push_back(q.cosine);
+    }
+    return {sine, cosine};
+}
+} // namespace
+
+std::vector<std::vector<double>> nco_sweep(uint32_t inc, unsigned points) {
+    return quadrature(inc, points, true);
+}
+
+std::vector<std::vector<double>> nco_coarse_sweep(uint32_t inc, unsigned points) {
+    return quadrature(inc, points, false);
+}

@@ -16,6 +16,7 @@ timing dds_timing dds_timing_tb.v dds: a reset, then phase_inc = f_clk / 16
 model dds dds_test dds.txt
 build dds.f DITHER=1,SEED=7 ice40 ecp5
 verilate dds_models dds_models dds.f dds_models.v -Wno-X -GA=1
+sweep dither dds_dither_sweep `dds`, `DITHER = 1`
 """
 
 
@@ -31,7 +32,8 @@ class Designs(unittest.TestCase):
             (design.Model("dds", "dds_test", ("dds.txt",)),),
             (design.Build("rtl/dds/dds.f", (("DITHER", "1"), ("SEED", "7")), ("ice40", "ecp5")),),
             (design.Verilated("dds_models", "dds_models", ("rtl/dds/dds.f", "rtl/dds/dds_models.v"),
-                              ("-Wno-X", "-GA=1")),)),
+                              ("-Wno-X", "-GA=1")),), (),
+            (design.Sweep("dither", "dds_dither_sweep", "`dds`, `DITHER = 1`"),)),
             design.Design("rtl/rom", "sine_rom", "", (), ())])
 
     def test_refused(self):
@@ -49,6 +51,8 @@ class Designs(unittest.TestCase):
             "a Verilated model without its files": DDS + "verilate m m -Wno-X\n",
             "a Verilated model of a file that is none": DDS + "verilate m m m.cpp\n",
             "a Verilated model's file after its arguments": DDS + "verilate m m m.v -Wno-X n.v\n",
+            "a sweep without its label": DDS + "sweep dds dds_sweep\n",
+            "a sweep's function that is no C++ name": DDS + "sweep dds dds-sweep `dds`\n",
         }
         for what, text in cases.items():
             with self.subTest(what):

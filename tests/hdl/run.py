@@ -399,15 +399,31 @@ def designs_cmake(designs):
     return "\n".join(lines) + "\n"
 
 
+def sweep_signals(designs):
+    """The sweep's table of the designs' signals (tests/hdl/verilator/sweep.h), as C++."""
+    signals = [(d, w) for d in designs for w in d.sweeps]
+    c = lambda text: '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'  # noqa: E731
+    lines = ["// The designs' signals of the SFDR sweep, from their folders' design.txt (tests/hdl/run.py).",
+             '#include "sweep.h"', ""]
+    lines += [f"std::vector<std::vector<double>> {w.function}(uint32_t inc, unsigned points);" for _, w in signals]
+    lines += ["", "const std::vector<SweepSignal> &design_signals() {",
+              "    static const std::vector<SweepSignal> signals = {"]
+    lines += [f"        {{{c(w.name)}, {c(w.label)}, {w.function}}}," for _, w in signals]
+    lines += ["    };", "    return signals;", "}"]
+    return "\n".join(lines) + "\n"
+
+
 def verilator_build(step):
     need("verilator", "yosys-config", "gtest/gtest.h", "fftw3.h")
     # The designs' Verilated models and model tests, as their folders give them, with Yosys's
     # SB_MAC16 model for the NCO's DSP build, and the sweep.
     extra = [os.path.join(HERE, "verilator", "cells.vlt"), cell_models(os.path.join(DIR, "SB_MAC16.v"), "ice40", "SB_MAC16")]
     write("designs.cmake", designs_cmake(design.designs(ROOT)))
+    write("sweep_signals.cpp", sweep_signals(design.designs(ROOT)))
     must(["cmake", "-S", os.path.join(HERE, "verilator"), "-B", "verilated", "-G", env("CMAKE_GENERATOR"),
           "-DCMAKE_BUILD_TYPE=Release", f"-DROM_FILE={ROM}", f"-DSOURCE_DIR={ROOT}/src",
-          "-DEXTRA_FILES=" + ";".join(extra), f"-DDESIGNS_FILE={DIR}/designs.cmake"],
+          "-DEXTRA_FILES=" + ";".join(extra), f"-DDESIGNS_FILE={DIR}/designs.cmake",
+          f"-DSWEEP_FILE={DIR}/sweep_signals.cpp"],
          "the Verilated models' configuration", log="verilated.log")
     must(["cmake", "--build", "verilated", "-j", str(jobs())], "the Verilated models' build")
     programs = [m.program for d in design.designs(ROOT) for m in d.models]

@@ -1,4 +1,5 @@
-// SFDR and SINAD of the examples over a defined sweep of tones, measured on their bit-exact models
+// SFDR and SINAD of the designs' signals (their folders' sweep lines, sweep.h) and of a 16-bit
+// rounded ideal sine over a defined sweep of tones, measured on the designs' bit-exact models
 // (the Verilated tests hold the HDL to those models sample for sample): 1000 random phase_inc
 // values from a fixed seed, and every tone within two table steps (2^20) or one LSB of k/n of
 // f_clk, k/n in lowest terms with n from 3 to 16 (at f_clk / 2 a sine is all but 0 in every
@@ -23,15 +24,32 @@
 #include <string>
 #include <vector>
 
-#include "dds_model.h"
-#include "nco_model.h"
+#include "sweep.h"
 #include "wave.h"
 
 namespace {
 
 const int points = 16384;
 const double two_pi = 6.283185307179586476925;
-const char *const designs[] = {"dds", "dither", "nco", "ideal", "coarse"};
+
+// A 16-bit rounded ideal sine: the reference of the designs' figures.
+std::vector<std::vector<double>> ideal_sweep(uint32_t inc, unsigned points) {
+    std::vector<double> x;
+    uint32_t acc = 0;
+    for (unsigned n = 0; n < points; n++, acc += inc)
+        x.push_back(std::round(32767 * std::sin(two_pi * acc / 4294967296.0)));
+    return {x};
+}
+
+// The designs' signals, then the ideal sine.
+const std::vector<SweepSignal> &signals() {
+    static const std::vector<SweepSignal> all = [] {
+        std::vector<SweepSignal> s = design_signals();
+        s.push_back({"ideal", "a 16-bit rounded sine", ideal_sweep});
+        return s;
+    }();
+    return all;
+}
 
 std::vector<uint32_t> sweep_tones() {
     std::vector<uint32_t> tones;
@@ -59,51 +77,42 @@ std::vector<uint32_t> sweep_tones() {
     return tones;
 }
 
-// The line of one tone: phase_inc, window, then SFDR and SINAD of each design.
+// The line of one tone: phase_inc, window, then SFDR and SINAD of each signal, the worst of its
+// outputs.
 std::string measure_tone(uint32_t inc) {
     const bool windowed = windowed_tone(inc);
-    std::vector<double> dds, dither, sine, cosine, ideal, coarse_sine, coarse_cosine;
-    uint32_t acc = 0;
-    for (unsigned n = 0; n < points; n++, acc += inc) {
-        dds.push_back(full_wave(acc >> 20));
-        dither.push_back(full_wave(dithered_point(acc, dither_at(n))));
-        const Quadrature q = nco_sample(acc);
-        sine.push_back(q.sine);
-        cosine.push_back(q.cosine);
-        const Quadrature r = nco_sample(acc, false);
-        coarse_sine.push_back(r.sine);
-        coarse_cosine.push_back(r.cosine);
-        ideal.push_back(std::round(32767 * std::sin(two_pi * acc / 4294967296.0)));
-    }
-    auto m = [&](const std::vector<double> &x) {
-        return measure(power_spectrum(x, windowed), windowed);
-    };
-    const Measurement d = m(dds), t = m(dither), s = m(sine), c = m(cosine), i = m(ideal),
-                      rs = m(coarse_sine), rc = m(coarse_cosine);
     // Figures beyond 150 dB are at the FFT's own floor in double precision, or infinite (a tone
     // whose few phases put every harmonic on the tone or at DC): written as 150.
     auto cap = [](double db) { return std::min(db, 150.0); };
-    char line[200];
-    std::snprintf(
-        line, sizeof line, "tone 0x%08x %s %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f", inc,
-        windowed ? "kaiser" : "none", cap(d.sfdr), cap(d.sinad), cap(t.sfdr), cap(t.sinad),
-        cap(std::min(s.sfdr, c.sfdr)), cap(std::min(s.sinad, c.sinad)), cap(i.sfdr), cap(i.sinad),
-        cap(std::min(rs.sfdr, rc.sfdr)), cap(std::min(rs.sinad, rc.sinad)));
-    return line;
+    char line[64];
+    std::snprintf(line, sizeof line, "tone 0x%08x %s", inc, windowed ? "kaiser" : "none");
+    std::string out = line;
+    for (const SweepSignal &signal : signals()) {
+        double sfdr = 1e9, sinad = 1e9;
+        for (const std::vector<double> &x : signal.samples(inc, points)) {
+            const Measurement m = measure(power_spectrum(x, windowed), windowed);
+            sfdr = std::min(sfdr, m.sfdr);
+            sinad = std::min(sinad, m.sinad);
+        }
+        std::snprintf(line, sizeof line, " %.2f %.2f", cap(sfdr), cap(sinad));
+        out += line;
+    }
+    return out;
 }
 
 // The summary lines of the tone lines: minimum (and its tone), 1st percentile and median of each
-// design's SFDR, and the minimum and median of its SINAD.
+// signal's SFDR, the minimum and median of its SINAD, and its label.
 std::vector<std::string> summary(const std::vector<std::string> &lines) {
     std::vector<std::string> out;
-    for (int k = 0; k < 5; k++) {
+    const size_t count = signals().size();
+    for (size_t k = 0; k < count; k++) {
         std::vector<std::pair<double, std::string>> sfdr;
         std::vector<double> sinad;
         for (const std::string &l : lines) {
             std::istringstream in(l);
             std::string word, tone, window;
             in >> word >> tone >> window;
-            double v[10];
+            std::vector<double> v(2 * count);
             for (double &x : v)
                 in >> x;
             sfdr.emplace_back(v[2 * k], tone);
@@ -112,12 +121,12 @@ std::vector<std::string> summary(const std::vector<std::string> &lines) {
         std::sort(sfdr.begin(), sfdr.end());
         std::sort(sinad.begin(), sinad.end());
         const size_t n = sfdr.size();
-        char line[200];
+        char line[300];
         std::snprintf(line, sizeof line,
                       "summary %s sfdr_min %.2f at %s sfdr_p1 %.2f sfdr_median %.2f sinad_min %.2f "
-                      "sinad_median %.2f",
-                      designs[k], sfdr[0].first, sfdr[0].second.c_str(), sfdr[n / 100].first,
-                      sfdr[n / 2].first, sinad[0], sinad[n / 2]);
+                      "sinad_median %.2f label %s",
+                      signals()[k].name, sfdr[0].first, sfdr[0].second.c_str(), sfdr[n / 100].first,
+                      sfdr[n / 2].first, sinad[0], sinad[n / 2], signals()[k].label);
         out.push_back(line);
     }
     return out;
@@ -172,12 +181,11 @@ int main(int argc, char **argv) {
     for (uint32_t inc : sweep_tones())
         lines.push_back(measure_tone(inc));
     std::printf(
-        "# Written by bench/sweep.sh: SFDR in dBc and SINAD in dB of dds, dds with DITHER = 1,\n"
-        "# nco (every build; the worse of sine and cosine), a 16-bit rounded ideal sine, and nco\n"
-        "# with FINE = 0 (coarse),\n"
-        "# 16384 points from a reset, DC counted as a spur, 150 for anything above. Tones: 1000\n"
-        "# random phase_inc (seed 20261220), and k/n of f_clk (n from 3 to 16) +-0, 1, 2^20 and\n"
-        "# 2^21, but for multiples of f_clk / 4.\n");
+        "# Written by bench/sweep.sh: SFDR in dBc and SINAD in dB of each signal of the summary\n"
+        "# lines below (the designs' folders' sweep lines, the worst of a design's outputs, and a\n"
+        "# 16-bit rounded ideal sine), 16384 points from a reset, DC counted as a spur, 150 for\n"
+        "# anything above. Tones: 1000 random phase_inc (seed 20261220), and k/n of f_clk (n from\n"
+        "# 3 to 16) +-0, 1, 2^20 and 2^21, but for multiples of f_clk / 4.\n");
     const std::string tools = tool_lines(nullptr);
     if (tools.empty()) {
         std::fprintf(stderr, "sweep: FFTW reports no version\n");
@@ -186,8 +194,10 @@ int main(int argc, char **argv) {
     std::printf("%s", tools.c_str());
     for (const std::string &s : summary(lines))
         std::printf("%s\n", s.c_str());
-    std::printf("# phase_inc window, dds sfdr sinad, dither sfdr sinad, nco sfdr sinad, ideal sfdr "
-                "sinad, coarse sfdr sinad\n");
+    std::string columns = "# phase_inc window";
+    for (const SweepSignal &signal : signals())
+        columns += std::string(", ") + signal.name + " sfdr sinad";
+    std::printf("%s\n", columns.c_str());
     for (const std::string &l : lines)
         std::printf("%s\n", l.c_str());
     return 0;

@@ -51,5 +51,6 @@ std::string check_figures(const char *name, const std::string &figures, const ch
                           const char *test = nullptr);
 
 // The tone at which the sweep (bench/data/sweep.txt, through SINE_ROM_DATA) found a design's
-// lowest SFDR ("dds", "dither", "nco", "ideal"), and that SFDR as written there. False if absent.
+// lowest SFDR (the name of a signal of its summary lines), and that SFDR as written there. False
+// if absent.
 bool sweep_minimum(const char *design, uint32_t &tone, std::string &sfdr);
