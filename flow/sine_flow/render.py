@@ -7,6 +7,7 @@ import glob
 import math
 import os
 import re
+import runpy
 import sys
 
 from . import cores, data, design, sources, tools
@@ -23,6 +24,7 @@ class Pages:
         self.errors = []
         self.files = {}
         self.fmax_file = "fmax.txt"
+        self.figure_files = {}
         try:
             self.designs = design.designs(root)
         except design.DesignError as e:
@@ -119,23 +121,41 @@ class Pages:
             return row[1]
         return self.missing(f"bench/data/{design}.txt: no {key}")
 
+    def folder_figures(self, folder):
+        """What rtl/FOLDER/figures.py defines: BLOCKS, the blocks of a design's figures, a name to a
+        function (pages, arguments, write a line), and EXAMPLE, its rows of the README's table."""
+        if folder not in self.figure_files:
+            path = os.path.join(self.root, "rtl", folder, "figures.py")
+            self.figure_files[folder] = runpy.run_path(path) if os.path.isfile(path) else {}
+        return self.figure_files[folder]
+
+    def blocks(self):
+        """The blocks of every design's folder, by name."""
+        found = {}
+        for d in self.designs:
+            found.update(self.folder_figures(os.path.basename(d.folder)).get("BLOCKS", {}))
+        return found
+
     def run_latency(self, name):
-        """The latency of the design a run builds: its folder's latency line where the run's top is
-        a design's (held to the RTL by hdl.parameters), else that measured for its kind's design."""
+        """The latency of the design a run builds, from its folder's latency line (held to the RTL by
+        hdl.parameters) at the run's parameters: the design whose top is the run's, else the
+        largest whose files the run's list all takes (a wrapper's design); none for a board's
+        tone, whose command line, not a design's latency, sets when it plays."""
         run = self.table.run(name)
         own = next((d for d in self.designs if d.top == run.top and d.latency), None)
-        if own:
-            return str(own.latency_of(run.params))
-        if run.kind == "dds":
-            if run.param("DITHER") == "1":
-                return self.latency("dds", "dither")
-            width = run.param("PHASE_W")  # a latency of its own, latency_wWIDTH in dds.txt
-            return self.latency("dds", f"w{width}" if width else "")
-        if run.kind == "nco":
-            return self.latency("nco")
-        if run.kind == "mul":
-            return self.latency("nco", "dsp" if run.param("DSP") == "1" else "mul")
-        return ""
+        if not own and run.kind != "board":
+            try:
+                taken = set(sources.list_files(self.root, run.list))
+                inside = [(len(files), d) for d in self.designs if d.latency and d.list
+                          for files in [set(sources.list_files(self.root, d.list))] if files <= taken]
+            except sources.SourceError as e:
+                return self.missing(str(e))
+            own = max(inside, key=lambda pair: pair[0])[1] if inside else None
+        if not own:
+            return ""
+        # The run's parameters that the design takes (a wrapper's own ones aside).
+        names = {n for n, _ in own.latency[0]}
+        return str(own.latency_of([(k, v) for k, v in run.params if k in names]))
 
 
 def tone_kind(inc):
@@ -164,18 +184,17 @@ def block(p, name, args):
             p.missing(f"no toolchain {args[0]}")
     toolchain = args[0] if toolchain_args and args and args[0] in tools.DATA_FILE else "debian"
     if name == "examples":
-        if len(args) != 4:
-            p.missing(f"the examples block names 4 runs, not {len(args)}")
-            args = (list(args) + ["-"] * 4)[:4]
+        # A design's rows, from its folder's figures.py, for each DESIGN:RUN:RUN of the block: its
+        # runs on the HX8K and the UP5K.
         w("| Example | Latency | SFDR over the sweep, 16384-point FFTs: minimum, median | Fmax, HX8K-CT256 | Fmax, UP5K-SG48 |")
         w("|---------|---------|----------------------------------------------------------|------------------|-----------------|")
-        # The design's worst case: the lowest SFDR of the tones that dds.md tables, below the sweep's.
-        tones = p.text_lines("dds.txt", "tone")
-        worst = min(tones, key=lambda r: float(r[3])) if tones else ["", "0x0", "", "0"]
-        worst_text = f"; its worst, {worst[3]} dBc at {worst[1]} ({tone_kind(worst[1])})"
-        w(f"| [`dds`](docs/dds.md) | {p.latency('dds')} edges | {p.sweep('dds', 4)} dBc, {p.sweep('dds', 10)} dBc{worst_text} | {p.range(args[0])} | {p.range(args[1])}, `PHASE_W = 2` ({p.latency('dds', 'w2')} edges) |")
-        w(f"| [`dds`](docs/dds.md#dither), `DITHER = 1` | {p.latency('dds', 'dither')} edges | {p.sweep('dither', 4)} dBc, {p.sweep('dither', 10)} dBc | | |")
-        w(f"| [`nco`](docs/nco.md) | {p.latency('nco')} edges ({p.latency('nco', 'dsp')} with `DSP = 1`, {p.latency('nco', 'mul')} with `DSP = 2`) | {p.sweep('nco', 4)} dBc, {p.sweep('nco', 10)} dBc | {p.range(args[2])} | {p.range(args[3])}, `DSP = 1` |")
+        for arg in args:
+            folder, *runs = arg.split(":")
+            example = p.folder_figures(folder).get("EXAMPLE")
+            if example:
+                example(p, runs, w)
+            else:
+                p.missing(f"rtl/{folder}/figures.py: no EXAMPLE")
     elif name == "sweep":
         w("| Design | SFDR: minimum | at phase_inc | 1st percentile | median | SINAD: minimum | median |")
         w("|--------|---------------|--------------|----------------|--------|----------------|--------|")
@@ -191,52 +210,6 @@ def block(p, name, args):
         w("from 3 to 16, and 1 and 2^20 and 2^21 either side of each; less the multiples of f_clk/4, exact in")
         w("every design, and the windowed tones within the window's lobe of DC or f_clk/2 (2^21), whose")
         w("figures at 16384 points depend on their phase.")
-    elif name == "dds-latency":
-        l = p.latency("dds")  # noqa: E741
-        n = int(l) if l.isdigit() else 0
-        w(f"{l} enabled edges (`LATENCY`; {p.latency('dds', 'dither')} with `DITHER = 1`), the same for every `phase_inc`: the")
-        w("phase reached at one enabled edge (with `phase_inc` and `phase_offset` as sampled at that edge)")
-        w(f"is the sample after the {l}th enabled edge from it. With `ce` high, `rst` high at edge 0 and low")
-        w(f"after it, the sample after edge {l} is the word of `phase_offset` (0, for an offset of 0) with")
-        w(f"`valid` high, after edge {n + 1} that of `phase_offset + phase_inc`, and so on. After edges 0 to")
-        w(f"{n - 1}, `valid` is low and `sample` is 0. With `PHASE_W = 2`, as the UP5K's build has it, the")
-        w(f"latency is {p.latency('dds', 'w2')} edges.")
-    elif name == "dds-spectrum":
-        w("| phase_inc | Tone | Window | SFDR | SINAD | SFDR, dither | SINAD, dither |")
-        w("|-----------|------|--------|------|-------|--------------|---------------|")
-        for r in p.text_lines("dds.txt", "tone"):
-            w(f"| {r[1]} | {tone_kind(r[1])} | {r[2]} | {r[3]} dBc | {r[4]} dB | {r[6]} dBc | {r[7]} dB |")
-        for r in p.text_lines("dds.txt", "not_i"):
-            w(f"| {r[1]} | the `~i` mirror | {r[2]} | {r[3]} dBc | {r[4]} dB | | |")
-    elif name == "dither-length":
-        for r in p.text_lines("dds.txt", "dither_length"):
-            w(f"At {r[1]}, its SFDR is {r[3]} dBc over {r[2]} points, {r[5]} over {r[4]} and {r[7]} over {r[6]}: the")
-            w("spurs are peaks of the noise, which a longer transform spreads over more bins.")
-    elif name == "nco-latency":
-        l = p.latency("nco")  # noqa: E741
-        n = int(l) if l.isdigit() else 0
-        w(f"{l} enabled edges (`LATENCY`; {p.latency('nco', 'dsp')} with `DSP = 1`, {p.latency('nco', 'mul')} with `DSP = 2`), the same for every `phase_inc`: the phase reached at one enabled")
-        w(f"edge (with `phase_inc` and `phase_offset` as sampled at that edge) is the sample after the {l}th")
-        w("enabled edge from it. With `ce` high, `rst` high at edge 0 and low after it, the samples after edge")
-        w(f"{l} are those of `phase_offset` (sine 0 and cosine 32767 for an offset of 0) with `valid` high;")
-        w(f"after edges 0 to {n - 1}, `valid` is low and both outputs are 0.")
-    elif name == "nco-error":
-        w("Over 2^22 phases spread over the circle (a step of 1023 apart), the model's worst distance")
-        for r in p.text_lines("nco.txt", "worst_error"):
-            w(f"is {r[1]} LSB: the output's rounding, with what the table (1/32 LSB) and the first order (0.04) leave.")
-    elif name == "nco-spectrum":
-        w("| phase_inc | Tone | nco SFDR | nco SINAD | dds SFDR | dds SINAD | ideal SFDR | ideal SINAD | Sine: nco, ideal | Cosine: nco, ideal |")
-        w("|-----------|------|----------|-----------|----------|-----------|------------|-------------|------------------|--------------------|")
-        for r in p.text_lines("nco.txt", "tone"):
-            what = "about -2/7 of f_clk" if r[1] == "0xb6db6db7" else tone_kind(r[1])
-            w(f"| {r[1]} | {what} | {r[4]} dBc | {r[5]} dB | {r[7]} dBc | {r[8]} dB | {r[10]} dBc | {r[11]} dB |"
-              f" {r[16]}, {r[17]} dBc | {r[19]}, {r[20]} dBc |")
-    elif name == "nco-first-order":
-        for r in p.text_lines("nco.txt", "tone"):
-            if r[1] == "0xb6db6db7":
-                w(f"On the table's own words, as with `FINE = 0`, it gives {r[14]} dBc at 0xB6DB6DB7, and on exact")
-                w(f"sine and cosine values {r[13]} dBc; the NCO, its words' rounding put back to within 1/32 LSB,")
-                w(f"gives {r[4]} dBc.")
     elif name == "fine-cost":
         # Pairs FINE:COARSE of runs, the same build with FINE = 1 and 0 on one part.
         w("| Part | `FINE = 1` | `FINE = 0` | What `FINE = 1` costs |")
@@ -298,9 +271,6 @@ def block(p, name, args):
         w("|-----------|------|--------|------|-------|")
         for r in p.text_lines(f"{args[0] if args else '-'}.txt", "tone"):
             w(f"| {r[1]} | {tone_kind(r[1])} | {'Kaiser' if r[2] == 'kaiser' else 'none'} | {r[3]} dBc | {r[4]} dB |")
-    elif name == "dds_error":
-        for r in p.text_lines("dds.txt", "ideal_error"):
-            w(f"Against the ideal sine of the 32-bit phase, 32767 sin(2π phase / 2^32), a sample is at most {r[1]} LSB off ({r[3]} with `DITHER = 1`): the 12-bit phase drops up to one point of the table, a step of up to 32767 × 2π / 4096 = 50.27 LSB, and the table rounds to the nearest.")
     elif name == "overload":
         for r in p.text_lines("dac.txt", "overload"):
             w("| Input | Most in band while it plays | Least SNR of a tone 10 ms after | Restarts of the bound |")
@@ -374,6 +344,8 @@ def block(p, name, args):
         except OSError:
             p.missing("no bench/data/speed.txt")
         w("```")
+    elif name in p.blocks():
+        p.blocks()[name](p, args, w)
     else:
         p.missing(f"unknown block {name}")
     return out

@@ -64,6 +64,30 @@ class Render(unittest.TestCase):
         render.block(p, "fine-cost", ["debian", "nco_a:no_such_run"])
         self.assertIn("bench/data/fmax.txt: no luts of no_such_run", p.errors)
 
+    def test_blocks_and_latency_from_the_folders(self):
+        # A design's folder gives its blocks (figures.py) and its latency (design.txt), which a
+        # wrapper of it takes at the run's parameters; another folder's block is no block.
+        root = self.tree()
+        write(root, "rtl/w/design.txt", "top w\nlist w.f\nlatency N=2 N * 3\n")
+        write(root, "rtl/w/w.f", "w.v\n")
+        write(root, "rtl/w/w.v", "module w; endmodule\n")
+        write(root, "rtl/w/figures.py", "BLOCKS = {'w-line': lambda p, args, w: w('w ' + ' '.join(args))}\n"
+                                        "EXAMPLE = lambda p, runs, w: w('| w | ' + ' '.join(runs) + ' |')\n")
+        write(root, "rtl/wrap/wrap.f", "-F ../w/w.f\nwrap.v\n")
+        write(root, "rtl/wrap/wrap.v", "module wrap; endmodule\n")
+        write(root, "bench/designs.txt", "".join(open(os.path.join(root, "bench", "designs.txt")).readlines()[:1])
+              + "\n".join(RUNS + ["own w rtl/w/w.f N=5 - ice40 hx8k ct256 - 300 200 dds debian w",
+                                   "wrapped wrap rtl/wrap/wrap.f N=4,X=1 - ice40 hx8k ct256 - 300 200 dds debian a wrapper",
+                                   "alone wrap rtl/r/r.f - - ice40 hx8k ct256 - 300 200 dds debian no design"]) + "\n\n" + KINDS)
+        p = render.Pages(root, table.Table(root))
+        self.assertEqual(render.block(p, "w-line", ["a", "b"]), ["w a b"])
+        self.assertEqual(render.block(p, "examples", ["w:r1:r2"])[2:], ["| w | r1 r2 |"])
+        self.assertEqual([p.run_latency(r) for r in ("own", "wrapped", "alone")], ["15", "12", ""])
+        self.assertEqual(p.errors, [])
+        render.block(p, "x-line", [])
+        render.block(p, "examples", ["r:a:b"])
+        self.assertEqual(p.errors, ["unknown block x-line", "rtl/r/figures.py: no EXAMPLE"])
+
     def test_tone_kind(self):
         cases = {"0x00100000": "multiple of 2^20", "0x00080000": "odd multiple of 2^19",
                  "0x00040000": "odd multiple of 2^18", "0x0a3d70a4": "non-coherent",
