@@ -19,6 +19,9 @@ diagrams. A line is a keyword and its words; "#" starts a comment.
     verilate NAME TOP FILE... [-ARG...]   a Verilated model that the folder's programs drive,
                                  class VNAME: TOP of the generated ROM and the files (.f lists and
                                  .v files beside design.txt), with those Verilator arguments
+    generated FILE SCRIPT        FILE beside design.txt is what the Python script SCRIPT beside it
+                                 writes from the generated ROM (python3 SCRIPT sine_rom.v), which
+                                 hdl.generate holds it to
     sweep NAME FUNCTION LABEL... a signal of the SFDR sweep (bench/sweep.sh, hdl.verilator.sweep),
                                  NAME in bench/data/sweep.txt, LABEL in the docs: FUNCTION(phase_inc,
                                  points), a function of the folder's C++ models that gives the
@@ -77,6 +80,12 @@ class Verilated:
 
 
 @dataclasses.dataclass(frozen=True)
+class Generated:
+    file: str  # from the root of the tree
+    script: str
+
+
+@dataclasses.dataclass(frozen=True)
 class Sweep:
     name: str
     function: str
@@ -95,6 +104,7 @@ class Design:
     verilated: tuple = ()  # Verilated models
     latency: tuple = ()  # (the defaults, (NAME, VALUE) pairs; the expression), or none
     sweeps: tuple = ()
+    generated: tuple = ()
 
     def latency_of(self, params=()):
         """The LATENCY of the design with those parameters, (NAME, VALUE) pairs or a dict; None
@@ -110,7 +120,7 @@ class Design:
 def parse(text, folder):
     path = f"{folder}/design.txt"
     top, list_file = None, ""
-    parameters, timings, models, builds, verilated, sweeps = [], [], [], [], [], []
+    parameters, timings, models, builds, verilated, sweeps, generated = [], [], [], [], [], [], []
     latency = ()
     for number, line in enumerate(text.splitlines(), 1):
         words = line.split("#", 1)[0].split()
@@ -146,6 +156,8 @@ def parse(text, folder):
             if not files or any(not w.endswith((".f", ".v")) for w in files) or any(not a.startswith("-") for a in args):
                 raise DesignError(f"{where}: verilate NAME TOP FILE... [-ARG...], the files .f or .v: {line.strip()}")
             verilated.append(Verilated(words[1], words[2], tuple(f"{folder}/{w}" for w in files), tuple(args)))
+        elif words[0] == "generated" and len(words) == 3 and words[2].endswith(".py"):
+            generated.append(Generated(f"{folder}/{words[1]}", f"{folder}/{words[2]}"))
         elif words[0] == "sweep" and len(words) >= 4:
             if not words[2].isidentifier():
                 raise DesignError(f"{where}: a sweep's function is a C++ name: {words[2]}")
@@ -159,7 +171,7 @@ def parse(text, folder):
     if parameters and not list_file:
         raise DesignError(f"{path}: a design's parameters need its list")
     return Design(folder, top, list_file, tuple(parameters), tuple(timings), tuple(models), tuple(builds),
-                  tuple(verilated), latency, tuple(sweeps))
+                  tuple(verilated), latency, tuple(sweeps), tuple(generated))
 
 
 def designs(root):
@@ -171,7 +183,8 @@ def designs(root):
             design = parse(f.read(), folder)
         for needed in ([design.list] * bool(design.list) + [t.bench for t in design.timings] + [b.list for b in design.builds]
                        + [f for v in design.verilated for f in v.files]
-                       + [f"{folder}/{m.program}.cpp" for m in design.models]):
+                       + [f"{folder}/{m.program}.cpp" for m in design.models]
+                       + [f for g in design.generated for f in (g.file, g.script)]):
             if not os.path.isfile(os.path.join(root, needed)):
                 raise DesignError(f"{folder}/design.txt: no file {needed}")
         found.append(design)

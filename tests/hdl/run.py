@@ -51,11 +51,13 @@ def verilated(program, *args):
 def generate(step):
     if not (ok([env("GEN")]) and same("sine_rom.v", env("GOLDEN"))):
         fail("sine_rom.v differs from the golden file")
-    # The NCO's table of what each word leaves out is that of these words.
-    fine = must([sys.executable, os.path.join(ROOT, "rtl", "nco", "sine_fine.py"), "sine_rom.v"], "sine_fine.py")
-    if fine != read(os.path.join(ROOT, "rtl", "nco", "sine_fine.v")):
-        fail("rtl/nco/sine_fine.v is not what rtl/nco/sine_fine.py writes from sine_rom.v")
-    return "sine_rom.v for the HDL tests, and the NCO's sine_fine.v from it"
+    # What the designs' folders generate from the table (their generated lines) is that of these words.
+    made = [g for d in design.designs(ROOT) for g in d.generated]
+    for g in made:
+        text = must([sys.executable, os.path.join(ROOT, g.script), "sine_rom.v"], g.script)
+        if text != read(os.path.join(ROOT, g.file)):
+            fail(f"{g.file} is not what {g.script} writes from sine_rom.v")
+    return f"sine_rom.v for the HDL tests, and {', '.join(os.path.basename(g.file) for g in made)} from it"
 
 
 def icarus(step):
@@ -69,16 +71,7 @@ def icarus(step):
     if name == "gate":
         need("yosys", "yosys-config")
         return ice40_sim("ice40_netlist.v", "gate")
-    # The Nexus and ECP5 builds' products on the block itself, under Yosys's model of Nexus's and
-    # the tests' model of ECP5's configuration.
-    family = name.split("_")[0]
-    model = cell_models("MULT9X9.v", "nexus", "OXIDE_DSP_REG", "OXIDE_DSP_SIM", "MULT9X9") if family == "nexus" \
-        else os.path.join(HERE, "MULT18X18D.v")
-    if not (ok(["iverilog", "-g2012", "-Wall", "-Wno-timescale", "-o", f"{name}.vvp", model,
-                os.path.join(ROOT, "rtl", "nco", family, "nco_product.v"), os.path.join(HERE, "product_tb.v")])
-            and simulate(f"{name}.vvp")):
-        stop(f"the {family} build's products")
-    return f"the {family} build's products on the block"
+    stop(f"no Icarus test {name}")
 
 
 def timing(step):
@@ -138,9 +131,6 @@ def lint(step):
         for t in d.timings:
             lint(*bench, "--top-module", os.path.basename(t.bench)[:-2], ROM,
                  *(list_files(ROOT, d.list) if d.list else []), os.path.join(ROOT, t.bench))
-    for family in ("nexus", "ecp5"):
-        lint(*bench, "--top-module", "product_tb", *mac, os.path.join(ROOT, "rtl", "nco", family, "nco_product.v"),
-             os.path.join(HERE, "product_tb.v"))
     # Each board's testbench on its design (rtl/TOP/TOP_tb.v), and each module's testbench on its
     # list (rtl/*/NAME_tb.f, the glob that the module tests read), their includes from rtl/.
     for r in runs:

@@ -1,8 +1,8 @@
-`timescale 1ns / 1ps
-// A family's nco_product (rtl/nco/nexus/ or ecp5/nco_product.v) on a model of its blocks against
-// a * b: after the fourth enabled edge from a pair of factors, p is their product; at an edge with
-// ce low it holds. The factors: the corners of their ranges, then 20000 random pairs, ce low at random.
-module product_tb;
+// The body of the testbenches of nco_product (nco_product_tb.v, in fabric; nco_product_ecp5_tb.v
+// and nco_product_nexus_tb.v, on a model of the family's blocks), included in each module: against
+// a * b, after the fourth enabled edge from a pair of factors p is their product; at an edge with
+// ce low it holds. The factors: the corners of their ranges, then 20000 random pairs, ce low at
+// random.
     reg clk = 1'b0;
     reg ce = 1'b1;
     reg signed [15:0] a = 16'sd0;
@@ -61,4 +61,3 @@ module product_tb;
         else $display("FAIL: %0d of %0d checks", failures, checks);
         $finish;
     end
-endmodule

@@ -1,0 +1,2 @@
+nexus/nco_product.v
+nco_product_nexus_tb.v

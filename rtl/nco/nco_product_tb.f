@@ -1,0 +1,2 @@
+nco_product.v
+nco_product_tb.v
