@@ -133,6 +133,13 @@ ROUTED_CELLS = {
     "gowin": ("gowin/cells_sim.v", ("LUT1", "LUT2", "LUT3", "LUT4", "MUX2", "MUX2_LUT5", "MUX2_LUT6", "MUX2_LUT7",
                                     "MUX2_LUT8", "DFF", "DFFE", "DFFS", "DFFSE", "DFFR", "DFFRE")),
 }
+# The models of tests/hdl/routed/ that a family's routed netlist is simulated on, where Yosys's
+# own models of its cells do not take it: those whose unconnected inputs tests/boards/routed.py
+# ties to 1, as the part's routing reads them, and those taken as they are (Gowin's ALU, whose
+# unconnected inputs read 0).
+ROUTED_MODELS = {"ecp5": (("DP16KD", "DCCA", "TRELLIS_IO_IN", "TRELLIS_IO_OUT"), ()),
+                 "nexus": (("OXIDE_EBR", "SEIO33_CORE", "DCC"), ()),
+                 "gowin": (("SP", "IBUF", "OBUF", "BUFG", "GSR", "GOWIN_GND", "GOWIN_VCC"), ("ALU",))}
 
 
 def routed_cells(family, share):

@@ -37,12 +37,6 @@ from sine_flow import build, families, readback, table, tools, verdict  # noqa: 
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MODELS = os.path.join(TESTS, "hdl", "routed")
-# The models of the cells of a routed netlist that Yosys's own models do not cover, and the cells
-# that the board's netlist takes besides.
-ROUTED = {"ecp5": (["DP16KD", "DCCA", "TRELLIS_IO_IN", "TRELLIS_IO_OUT"], []),
-          "gowin": (["SP", "IBUF", "OBUF", "GSR", "GOWIN_GND", "GOWIN_VCC"], ["ALU"])}
-
-
 def copy_tree(to):
     os.makedirs(to)
     for part in ("rtl", "boards", "bench", "flow"):
@@ -162,7 +156,7 @@ def board_routed(step):
     need(*tools.toolchain_tools(toolchain, [r.family]), "verilator")
     if not os.path.exists(f"{r.run}.json"):
         stop(f"no {r.run}.json (boards.{r.run}.build)")
-    if r.family not in ROUTED:
+    if r.family not in verdict.ROUTED_MODELS:
         stop(f"no routed-netlist models for {r.family}")
     # Gowin's build wrote its routed netlist for gowin_pack; ECP5's placement is run again, at the
     # same seed, to write it.
@@ -178,7 +172,7 @@ def board_routed(step):
     if not nonempty(netlist):
         stop(f"no routed netlist {netlist}")
     write_whole("cells.v", verdict.routed_cells(r.family, tools.yowasp_share(ROOT)))
-    models, extra = ([os.path.join(MODELS, f"{m}.v") for m in names] for names in ROUTED[r.family])
+    models, extra = ([os.path.join(MODELS, f"{m}.v") for m in names] for names in verdict.ROUTED_MODELS[r.family])
     routed_verilog(netlist, f"{r.run}.sim.json", f"{name}.routed.v", name, models, ["cells.v", *extra])
     must(["verilator", "--binary", "-j", str(jobs()), "-O1", "-MAKEFLAGS", "OPT_FAST=-O0", "--timing", "-Wno-fatal",
           "-Wno-lint", "-Wno-style", f"-I{ROOT}/rtl", "--top-module", f"{name}_tb", "-Mdir", "verilated", "-o", "tone_tb",

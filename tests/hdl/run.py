@@ -17,12 +17,6 @@ TB = os.path.join(ROOT, "rtl", "sine_rom", "sine_rom_tb.v")
 DIR = env("WORK")
 ROM = os.path.join(DIR, "sine_rom.v")
 ROUTED = os.path.join(HERE, "routed")
-# The models of the cells of a routed netlist that Yosys's own models do not cover, a family.
-ROUTED_MODELS = {"ecp5": ["DP16KD", "DCCA", "TRELLIS_IO_IN", "TRELLIS_IO_OUT"],
-                 "nexus": ["OXIDE_EBR", "SEIO33_CORE", "DCC"],
-                 "gowin": ["SP", "IBUF", "OBUF", "BUFG", "GSR", "GOWIN_GND", "GOWIN_VCC"]}
-
-
 def ice40_sim(netlist, name):
     """The iCE40 netlist under the testbench with Yosys's cell models: it passes and agrees with the
     RTL run at every rising edge, q included."""
@@ -283,7 +277,8 @@ def routed_netlist(r, top, out, files, models, cells):
     if not nonempty(f"{out}.routed.json"):
         print("\n".join(read(f"{out}.pnr.log").splitlines()[-20:]))
         stop(f"nextpnr wrote no routed netlist of {top}")
-    routed_verilog(f"{out}.routed.json", f"{out}.sim.json", f"{out}.routed.v", f"{top}_routed", models, [cells])
+    tied, taken = models
+    routed_verilog(f"{out}.routed.json", f"{out}.sim.json", f"{out}.routed.v", f"{top}_routed", tied, [cells, *taken])
     write(f"{out}.pads.v", must([sys.executable, os.path.join(ROOT, "tests", "boards", "routed.py"), "top",
                                  f"{out}.routed.json", top], "routed.py top"))
 
@@ -296,13 +291,14 @@ def routed(step):
     # tests/hdl/routed/ for the block RAM and the cells Yosys has no model of in that form.
     r = table.Table(ROOT).run(step.split(".", 2)[2])
     need(*tools.toolchain_tools("current", [r.family]), "iverilog", "vvp")
-    if r.family not in ROUTED_MODELS:
+    if r.family not in verdict.ROUTED_MODELS:
         stop(f"no routed-netlist models for {r.family}")
     os.makedirs("routed", exist_ok=True)
     os.chdir("routed")
     cells = f"{r.run}.cells.v"
     write_whole(cells, verdict.routed_cells(r.family, tools.yowasp_share(ROOT)))
-    models = [os.path.join(ROUTED, f"{m}.v") for m in ROUTED_MODELS[r.family]]
+    tied, taken = ([os.path.join(ROUTED, f"{m}.v") for m in names] for names in verdict.ROUTED_MODELS[r.family])
+    models = (tied, taken)
     bench_list = os.path.join(ROOT, os.path.dirname(r.list), f"{r.top}_tb.f")
     if not os.path.isfile(bench_list):
         stop(f"{r.top} has no testbench list {os.path.relpath(bench_list, ROOT)}")
@@ -311,7 +307,7 @@ def routed(step):
     # The testbench's own files: its list's, less the design's.
     bench_files = [f for f in list_files(ROOT, bench_list) if f not in design_files]
     must(["iverilog", "-g2012", "-s", f"{r.top}_tb", "-o", f"{r.run}.vvp", f"{r.run}.pads.v", f"{r.run}.routed.v",
-          cells, *models, *bench_files], f"Icarus did not build the routed netlist of {r.run}")
+          cells, *tied, *taken, *bench_files], f"Icarus did not build the routed netlist of {r.run}")
     if not simulate(f"{r.run}.vvp"):
         fail(f"{r.run}: {r.top}_tb on the routed netlist of {r.top}")
     # On ECP5 the NCO's sine_fine too, which takes the block RAM's 4-bit form: its testbench on the
@@ -327,7 +323,7 @@ def routed(step):
         if not (ok(["iverilog", "-g2012", "-o", f"{r.run}.fine_rtl.vvp", fine, fine_tb])
                 and simulate(f"{r.run}.fine_rtl.vvp", f"+trace={r.run}.fine_rtl.trace")):
             fail("sine_fine's testbench on the RTL")
-        must(["iverilog", "-g2012", "-o", f"{out}.vvp", f"{out}.pads.v", f"{out}.routed.v", cells, *models, fine_tb],
+        must(["iverilog", "-g2012", "-o", f"{out}.vvp", f"{out}.pads.v", f"{out}.routed.v", cells, *tied, *taken, fine_tb],
              "Icarus did not build the routed sine_fine")
         if not simulate(f"{out}.vvp", f"+trace={out}.trace"):
             fail("sine_fine's testbench on the routed netlist")
