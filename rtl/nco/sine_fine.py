@@ -23,6 +23,12 @@ def residuals(w):
     return [min(15, math.floor(16 * (32767 * math.sin(2 * math.pi * a / 4096) - w[a]) + 8)) for a in range(1024)]
 
 
+def contents(text):
+    """What sine_fine.v holds for the sine_rom.v of that text, u[a] in address order: the words
+    that a build's block RAM of sine_fine must hold (the tests read a bitstream back against it)."""
+    return residuals(words(text))
+
+
 def module(u):
     lines = ["// Written by sine_fine.py from sine_rom.v: u[addr], what the ROM's word at addr leaves out",
              "// of the sine, as (2 * u - 15) / 32 LSB; read one edge after addr, as sine_rom's word.",

@@ -25,7 +25,7 @@ def fine_block(index):
 
 class Readback(unittest.TestCase):
     def faults(self, config, count, others=0, fine_count=0):
-        return readback.bram_faults(config, WANT, FINE, count, others, fine_count)[1]
+        return readback.bram_faults(config, WANT, count, others, [("sine_fine", FINE, fine_count)])[1]
 
     def test_the_table_in_every_block(self):
         config = ".device LFE5U-25F\n" + block(3, WANT) + ".tile X\n" + block(4, WANT)
@@ -41,13 +41,17 @@ class Readback(unittest.TestCase):
             "none": (".device X\n", 1, 0, 0, "no block RAM initialised"),
             "other words not allowed": (block(3, WANT) + block(4, wrong), 2, 0, 0, "differ"),
             "the allowed other block missing": (block(3, WANT), 1, 1, 0, "0 block RAMs hold other words, not 1"),
-            "sine_fine's blocks missing": (block(3, WANT), 1, 0, 2, "0 block RAMs hold sine_fine's words, not 2"),
+            "sine_fine's blocks missing": (block(3, WANT), 1, 0, 2, "0 block RAMs hold sine_fine's words, not 2, one an instance"),
         }
         for what, (config, count, others, fine_count, fault) in cases.items():
             with self.subTest(what):
                 faults = self.faults(config, count, others, fine_count)
                 self.assertTrue(any(fault in f for f in faults), faults)
         self.assertEqual(self.faults(block(3, WANT) + block(4, wrong), 2, others=1), [])
+        # A generated table's block where the top has no instance of it is one too many.
+        self.assertIn("1 block RAMs hold sine_fine's words, not 0, one an instance",
+                      self.faults(block(3, WANT) + fine_block(4), 2))
+        self.assertEqual(readback.rom_words("".join(f"  {a}:dout<= 16'd{w};\n" for a, w in enumerate(WANT))), WANT)
 
 
 if __name__ == "__main__":

@@ -225,8 +225,8 @@ def fmax(step):
     # Debian's tools (hdl.fmax.RUN) or the current ones (hdl.current.RUN), against the figures it
     # recorded for that toolchain; on the current one packed into a bitstream (Debian's iCE40
     # bitstreams are those of hdl.nextpnr.* and the boards' tests), and an ECP5 one read back:
-    # every block RAM's initial words the table's (or, for an NCO, sine_fine's), in as many blocks
-    # as the synthesis took.
+    # every block RAM's initial words the table's (or a table that a design's folder generates from it,
+    # a block an instance), in as many blocks as the synthesis took.
     toolchain = "current" if step.startswith("hdl.current.") else env("TOOLCHAIN", "debian")
     t = table.Table(ROOT)
     r = t.run(step.split(".", 2)[2])
@@ -310,27 +310,34 @@ def routed(step):
           cells, *tied, *taken, *bench_files], f"Icarus did not build the routed netlist of {r.run}")
     if not simulate(f"{r.run}.vvp"):
         fail(f"{r.run}: {r.top}_tb on the routed netlist of {r.top}")
-    # On ECP5 the NCO's sine_fine too, which takes the block RAM's 4-bit form: its testbench on the
-    # routed netlist, edge for edge as on the RTL (in files of the run's own: the other ECP5 run's
-    # test may run at the same time).
+    # On ECP5 each table that a design's folder generates from the ROM too, alone, which takes a
+    # block RAM of a form of its own: its testbench (NAME_tb.f beside it) on the routed netlist,
+    # edge for edge as on the RTL (in files of the run's own: the other ECP5 run's test may run at
+    # the same time).
     if r.family == "ecp5":
-        fine, fine_tb = os.path.join(ROOT, "rtl", "nco", "sine_fine.v"), os.path.join(ROOT, "rtl", "nco", "sine_fine_tb.v")
-        out = f"{r.run}.fine"
-        routed_netlist(r, "sine_fine", out, [fine], models, cells)
-        netlist = read(f"{out}.routed.v")
-        if "DATA_WIDTH_A(32'd4)" not in netlist and "DATA_WIDTH_A(4)" not in netlist:
-            fail("sine_fine is not in the block RAM's 4-bit form")
-        if not (ok(["iverilog", "-g2012", "-o", f"{r.run}.fine_rtl.vvp", fine, fine_tb])
-                and simulate(f"{r.run}.fine_rtl.vvp", f"+trace={r.run}.fine_rtl.trace")):
-            fail("sine_fine's testbench on the RTL")
-        must(["iverilog", "-g2012", "-o", f"{out}.vvp", f"{out}.pads.v", f"{out}.routed.v", cells, *tied, *taken, fine_tb],
-             "Icarus did not build the routed sine_fine")
-        if not simulate(f"{out}.vvp", f"+trace={out}.trace"):
-            fail("sine_fine's testbench on the routed netlist")
-        if same(f"{r.run}.fine_rtl.trace", f"{out}.trace"):
-            print(f"sine_fine: the routed netlist and RTL agree at all {len(read(out + '.trace').splitlines())} edges")
-        else:
-            fail("sine_fine: the routed netlist and the RTL differ")
+        for g in [g for d in design.designs(ROOT) for g in d.generated]:
+            name = os.path.basename(g.file)[:-2]
+            tb_list = os.path.join(ROOT, os.path.dirname(g.file), f"{name}_tb.f")
+            if not os.path.isfile(tb_list):
+                fail(f"{g.file} has no testbench list {os.path.relpath(tb_list, ROOT)}")
+                continue
+            table_file = os.path.join(ROOT, g.file)
+            tb_files = [f for f in list_files(ROOT, tb_list) if f != table_file]
+            out = f"{r.run}.{name}"
+            routed_netlist(r, name, out, [table_file], models, cells)
+            if "DP16KD" not in read(f"{out}.routed.v"):
+                fail(f"{name} is not in a block RAM")
+            if not (ok(["iverilog", "-g2012", "-s", f"{name}_tb", "-o", f"{out}.rtl.vvp", table_file, *tb_files])
+                    and simulate(f"{out}.rtl.vvp", f"+trace={out}.rtl.trace")):
+                fail(f"{name}'s testbench on the RTL")
+            must(["iverilog", "-g2012", "-s", f"{name}_tb", "-o", f"{out}.vvp", f"{out}.pads.v", f"{out}.routed.v", cells,
+                  *tied, *taken, *tb_files], f"Icarus did not build the routed {name}")
+            if not simulate(f"{out}.vvp", f"+trace={out}.trace"):
+                fail(f"{name}'s testbench on the routed netlist")
+            if same(f"{out}.rtl.trace", f"{out}.trace"):
+                print(f"{name}: the routed netlist and RTL agree at all {len(read(out + '.trace').splitlines())} edges")
+            else:
+                fail(f"{name}: the routed netlist and the RTL differ")
     return f"{r.run}: the routed netlists as the RTL"
 
 
