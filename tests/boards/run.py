@@ -232,6 +232,18 @@ def console(step):
                     return m
         return None
 
+    wav = os.path.join(board_dir, "build", f"{r.top}.console.wav")
+    pins = 2 if "DAC1=" in read(os.path.join(board_dir, "Makefile")) else 1
+
+    def wav_data(path):
+        """The bytes of sound that the WAV's header counts (0 before there is one)."""
+        try:
+            with open(path, "rb") as f:
+                head = f.read(44)
+        except OSError:
+            return 0
+        return int.from_bytes(head[40:44], "little") if len(head) == 44 else 0
+
     try:
         found = lines_until(r"^console: (/dev/pts/\d+)$", 600)
         if not found:
@@ -263,7 +275,12 @@ def console(step):
             print(f"the first button pressed (kill -USR1): heard {answer!r}")
             if not re.match(r"^[0-9A-F]{8}\r\n$", answer):
                 fail(f"a press of the first button was answered {answer!r}")
-        time.sleep(1)  # some sound after the last answer
+        # Some sound after the last answer: the WAV's header, written again every 0.1 s of sound,
+        # says a quarter of a second more than now, however slowly the machine runs the model.
+        quarter = 50000 * 2 * pins // 4
+        start, end = wav_data(wav), time.time() + 300
+        while wav_data(wav) < start + quarter and time.time() < end and proc.poll() is None:
+            time.sleep(0.2)
         os.killpg(proc.pid, signal.SIGINT)
         lines_until(r"^console: stopped", 60)
     finally:
@@ -271,11 +288,9 @@ def console(step):
             os.killpg(proc.pid, signal.SIGKILL)
         proc.wait()
     print("\n".join(said[-3:]))
-    wav = os.path.join(board_dir, "build", f"{r.top}.console.wav")
     soxi = lambda flag: run(["soxi", flag, wav]).stdout.strip()  # noqa: E731
-    pins = "2" if "DAC1=" in read(os.path.join(board_dir, "Makefile")) else "1"
     print(f"{os.path.basename(wav)}: {soxi('-r')} Hz, {soxi('-c')} channels, {soxi('-D')} s")
-    if not (soxi("-r") == "50000" and soxi("-c") == pins and float(soxi("-D") or 0) > 0.2):
+    if not (soxi("-r") == "50000" and soxi("-c") == str(pins) and float(soxi("-D") or 0) > 0.2):
         fail(f"{os.path.basename(wav)} is not a WAV of 50 kHz and {pins} channels of what played")
     return f"make -C boards/{r.run} console, typed to and pressed through its pty"
 
