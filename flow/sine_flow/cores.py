@@ -87,9 +87,9 @@ def environment(root, scratch):
             "XDG_CACHE_HOME": os.path.join(scratch, "cache"), "XDG_DATA_HOME": os.path.join(scratch, "data")}
 
 
-def run_target(root, core, target, out, env, config, stages=("--setup", "--build"), cores_root=None):
-    """fusesoc run of one target of a core into the build root out: the completed process."""
-    options = ["--cores-root", cores_root or os.path.join(root, "rtl")] if cores_root != "" else []
+def run_target(root, core, target, out, env, config, stages=("--setup", "--build"), options=()):
+    """fusesoc run of one target of a core into the build root out, with FuseSoC's global options
+    (such as --cores-root DIR): the completed process, its output and errors together."""
     command = [tools.command(root, "fusesoc"), "--config", config, *options, "run", *stages,
                "--build-root", out, "--target", target, f"sine-rom-gen:dsp:{core}"]
     return subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
@@ -107,7 +107,7 @@ def fmax(out):
 def build(root, run, core, work, env, config):
     """One board's target built into work/RUN: its Fmax."""
     out = os.path.join(work, run.run)
-    p = run_target(root, core, run.run, out, env, config)
+    p = run_target(root, core, run.run, out, env, config, options=["--cores-root", os.path.join(root, "rtl")])
     mhz = fmax(out) if p.returncode == 0 else None
     if mhz is None:
         print("\n".join(p.stdout.splitlines()[-20:]), file=sys.stderr)
@@ -142,7 +142,7 @@ def measure(root, table, work, jobs):
 def main(root, table, jobs):
     """bench/fusesoc.sh: writes bench/data/fusesoc.txt, or nothing when a tool is missing or a
     build failed."""
-    needed = ["fusesoc", "yosys", *(requirements.EDALIZE_NAMES[n] for n in requirements.EDALIZE_NAMES)]
+    needed = ["fusesoc", "yosys", *requirements.EDALIZE_NAMES.values()]
     missing = [n for n in needed if not tools.found(root, n)]
     if missing:
         print(f"fusesoc.sh: missing {', '.join(missing)}: make deps installs them", file=sys.stderr)

@@ -25,6 +25,7 @@ class Pages:
         self.files = {}
         self.fmax_file = "fmax.txt"
         self.figure_files = {}
+        self.lists = {}  # a file list's files, as a set, read once
         try:
             self.designs = design.designs(root)
         except design.DesignError as e:
@@ -136,6 +137,11 @@ class Pages:
             found.update(self.folder_figures(os.path.basename(d.folder)).get("BLOCKS", {}))
         return found
 
+    def list_set(self, path):
+        if path not in self.lists:
+            self.lists[path] = frozenset(sources.list_files(self.root, path))
+        return self.lists[path]
+
     def run_latency(self, name):
         """The latency of the design a run builds, from its folder's latency line (held to the RTL by
         hdl.parameters) at the run's parameters: the design whose top is the run's, else the
@@ -145,9 +151,9 @@ class Pages:
         own = next((d for d in self.designs if d.top == run.top and d.latency), None)
         if not own and run.kind != "board":
             try:
-                taken = set(sources.list_files(self.root, run.list))
+                taken = self.list_set(run.list)
                 inside = [(len(files), d) for d in self.designs if d.latency and d.list
-                          for files in [set(sources.list_files(self.root, d.list))] if files <= taken]
+                          for files in [self.list_set(d.list)] if files <= taken]
             except sources.SourceError as e:
                 return self.missing(str(e))
             own = max(inside, key=lambda pair: pair[0])[1] if inside else None
